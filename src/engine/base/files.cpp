@@ -1,0 +1,128 @@
+#include "engine/base/files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace mt {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view FolderName = "morvena-trusa";
+
+fs::path chosenDataFolder;
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : _number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (IsOpen()) close(_number);
+    }
+
+    bool IsOpen() const { return _number >= 0; }
+    int Number() const { return _number; }
+
+private:
+    int _number;
+};
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteAndSync(const fs::path& path, std::string_view content) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen()) return LastError();
+    while (!content.empty()) {
+        const ssize_t written = write(file.Number(), content.data(), content.size());
+        if (written < 0 && errno != EINTR) return LastError();
+        if (written > 0) content.remove_prefix(written);
+    }
+    return fsync(file.Number()) == 0 ? std::error_code{} : LastError();
+}
+
+/// Makes a rename in the folder survive a power cut, where the file system can.
+void SyncFolder(const fs::path& path) {
+    const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
+    if (folder.IsOpen()) fsync(folder.Number());
+}
+
+fs::path FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+fs::path Paths::Program() {
+    std::error_code ignored;
+    return fs::read_symlink("/proc/self/exe", ignored).parent_path();
+}
+
+fs::path Paths::Data() {
+    return chosenDataFolder.empty() ? Program().parent_path() / "share" / FolderName : chosenDataFolder;
+}
+
+void Paths::SetData(const fs::path& folder) {
+    chosenDataFolder = folder;
+}
+
+fs::path Paths::User() {
+    const fs::path dataHome = FromEnvironment("XDG_DATA_HOME");
+    return (dataHome.is_absolute() ? dataHome : FromEnvironment("HOME") / ".local/share") / FolderName;
+}
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+std::optional<std::string> Files::Read(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.IsOpen()) return {};
+    std::string content;
+    char block[1 << 16];
+    while (const ssize_t count = read(file.Number(), block, sizeof block)) {
+        if (count < 0 && errno != EINTR) return {};
+        if (count > 0) content.append(block, count);
+    }
+    return content;
+}
+
+std::string Files::Write(const fs::path& path, std::string_view content) {
+    const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+    std::error_code error;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+    if (!error) error = WriteAndSync(temporary, content);
+    if (!error && Read(temporary) != content) error = std::make_error_code(std::errc::io_error);
+    if (!error) fs::rename(temporary, path, error);
+    if (error) {
+        Remove(temporary);
+        return error.message();
+    }
+    SyncFolder(path.parent_path());
+    return {};
+}
+
+std::string Files::Remove(const fs::path& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    return error ? error.message() : "";
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / fmt::format("{}-XXXXXX", FolderName);
+    if (!mkdtemp(pattern.data())) throw fs::filesystem_error("no temporary folder", pattern, LastError());
+    _path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+}  // namespace mt

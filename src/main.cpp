@@ -1,0 +1,5 @@
+#include "game/core/flow/scenes.h"
+
+int main() {
+    mt::DefineScenes();
+}
