@@ -1,0 +1,49 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "game/core/state/game_state.h"
+
+namespace mt {
+namespace {
+
+/// What the player should be doing now.
+struct Task {
+    std::string title{};
+    std::string counter{};
+    std::string hint{};
+};
+
+std::string Counter(const Objective& objective) {
+    if (objective.item.empty() || objective.count < 2) return "";
+    return fmt::format("  ({}/{})", std::min(GameState::Count(objective.item), objective.count), objective.count);
+}
+
+Task QuestTask() {
+    for (const std::string_view id : QuestDB::ObjOrder) {
+        if (GameState::GetQuest(id) != QuestState::Aktivna) continue;
+        const int current = GameState::CurrentObjective(id);
+        if (current < 0) continue;
+        const Objective& objective = QuestDB::Get(id).objectives[current];
+        return {.title = objective.text, .counter = Counter(objective), .hint = objective.hint};
+    }
+    if (GameState::GetQuest("glavna_1") != QuestState::Dostupna) return {};
+    return {.title = "Izađi iz hale i potraži ljude",
+            .hint = "Razgovaraj s Mirzom kod vatre u dvorištu (E). Mapa (M) pokazuje gdje je."};
+}
+
+}  // namespace
+
+std::string GameState::ObjectiveHud() {
+    const Task task = QuestTask();
+    if (task.title.empty()) return "";
+    std::string line = task.title + task.counter;
+    if (!task.hint.empty()) line += fmt::format("\n<size=15><color=#BDB5A8>{}</color></size>", task.hint);
+    return line;
+}
+
+std::string GameState::ActiveObjectiveText() {
+    return QuestTask().title;
+}
+
+}  // namespace mt

@@ -1,0 +1,178 @@
+#include "game/core/state/save_data.h"
+
+#include <cmath>
+#include <concepts>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/base/text.h"
+
+namespace mt {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* Damaged = "Datoteka je oštećena.";
+constexpr const char* WrongChecksum = "Provjera podataka nije uspjela (oštećena datoteka).";
+constexpr const char* TooNew = "Pozicija je iz novije verzije igre.";
+constexpr const char* NoRecord = "Podaci nisu ispravni.";
+
+/// Far beyond our own three levels. Copying and comparing JSON recurses, so a file must not choose the depth.
+constexpr int MaxNesting = 32;
+
+struct SaveWrapper {
+    int version = 0;
+    std::string timestamp{};
+    std::int64_t unix = 0;
+    std::string checksum{};
+    std::string data{};
+};
+
+// Each record lists its fields once, in file order, for the reader and the writer alike.
+
+template <typename T, typename Record>
+concept Is = std::same_as<std::remove_const_t<T>, Record>;
+
+template <typename Entry>
+requires Is<Entry, KV> || Is<Entry, KS>
+void ForEachField(Entry& entry, auto visit) {
+    visit("k", entry.k);
+    visit("v", entry.v);
+}
+
+void ForEachField(Is<SaveWrapper> auto& envelope, auto visit) {
+    visit("version", envelope.version);
+    visit("timestamp", envelope.timestamp);
+    visit("unix", envelope.unix);
+    visit("checksum", envelope.checksum);
+    visit("data", envelope.data);
+}
+
+void ForEachField(Is<SaveData> auto& data, auto visit) {
+    visit("version", data.version);
+    visit("inventory", data.inventory);
+    visit("quests", data.quests);
+    visit("flags", data.flags);
+    visit("decisions", data.decisions);
+    visit("skills", data.skills);
+    visit("discovered", data.discovered);
+    visit("xp", data.xp);
+    visit("level", data.level);
+    visit("skillPoints", data.skillPoints);
+    visit("chapter", data.chapter);
+    visit("money", data.money);
+    visit("health", data.health);
+    visit("playTime", data.playTime);
+    visit("hasPos", data.hasPos);
+    visit("px", data.px);
+    visit("py", data.py);
+    visit("pz", data.pz);
+    visit("yaw", data.yaw);
+}
+
+template <typename T>
+concept Record = Is<T, KV> || Is<T, KS> || Is<T, SaveWrapper> || Is<T, SaveData>;
+
+template <typename T>
+concept List = std::same_as<T, std::vector<typename T::value_type>>;
+
+void Require(bool holds, const char* otherwise) {
+    if (!holds) throw std::runtime_error(otherwise);
+}
+
+template <typename T>
+Json Write(const T& value) {
+    Json json;
+    if constexpr (Record<T>) {
+        ForEachField(value, [&](const char* name, const auto& field) { json[name] = Write(field); });
+    } else if constexpr (List<T>) {
+        json = Json::array();
+        for (const auto& element : value) json.push_back(Write(element));
+    } else {
+        if constexpr (std::floating_point<T>) Require(std::isfinite(value), "a real is not finite");
+        json = value;
+    }
+    return json;
+}
+
+template <std::integral T>
+T ReadInteger(const Json& json) {
+    Require(json.is_number_integer(), "not an integer");
+    const bool fits = json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
+                                                : std::in_range<T>(json.get<std::int64_t>());
+    Require(fits, "an integer is out of range");
+    return json.get<T>();
+}
+
+float ReadReal(const Json& json) {
+    Require(std::abs(json.get<double>()) <= std::numeric_limits<float>::max(), "a real is out of range");
+    return json.get<float>();
+}
+
+template <typename T>
+void Read(const Json& json, T& value) {
+    if constexpr (Record<T>) {
+        Require(json.is_object(), "not a record");
+        ForEachField(value, [&](const char* name, auto& field) {
+            if (json.contains(name)) Read(json[name], field);
+        });
+    } else if constexpr (List<T>) {
+        Require(json.is_array(), "not a list");
+        for (const Json& element : json) Read(element, value.emplace_back());
+    } else if constexpr (std::signed_integral<T>) {
+        value = ReadInteger<T>(json);
+    } else if constexpr (std::floating_point<T>) {
+        value = ReadReal(json);
+    } else {
+        json.get_to(value);
+    }
+}
+
+Json Parse(std::string_view text) {
+    return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
+        Require(depth <= MaxNesting, "nested too deeply");
+        return true;
+    });
+}
+
+SlotInfo Refused(const char* error) {
+    return {.exists = true, .error = error};
+}
+
+SlotInfo DecodeOrThrow(std::string_view file) {
+    SaveWrapper envelope;
+    Read(Parse(file), envelope);
+    if (envelope.data.empty()) return Refused(Damaged);
+    if (Text::Md5(envelope.data) != envelope.checksum) return Refused(WrongChecksum);
+    if (envelope.version > SaveFormat::Version) return Refused(TooNew);
+
+    const Json record = Parse(envelope.data);
+    if (record.is_null()) return Refused(NoRecord);
+    SaveData data;
+    Read(record, data);
+    return {.exists = true, .ok = true, .timestamp = envelope.timestamp, .unix = envelope.unix, .data = data};
+}
+
+}  // namespace
+
+std::string SaveFormat::Encode(const SaveData& data, std::string_view timestamp, std::int64_t unix) {
+    const std::string text = Write(data).dump();
+    const SaveWrapper envelope{.version = Version,
+                               .timestamp = std::string(timestamp),
+                               .unix = unix,
+                               .checksum = Text::Md5(text),
+                               .data = text};
+    return Write(envelope).dump();
+}
+
+SlotInfo SaveFormat::Decode(std::string_view file) {
+    try {
+        return DecodeOrThrow(file);
+    } catch (const std::exception&) {
+        return Refused(Damaged);
+    }
+}
+
+}  // namespace mt

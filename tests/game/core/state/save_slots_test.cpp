@@ -1,0 +1,153 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+#include "engine/base/files.h"
+#include "engine/base/text.h"
+#include "game/core/state/game_state.h"
+#include "support/messages.h"
+
+namespace mt {
+namespace {
+
+/// A slot file around a data text, with the right checksum unless another is given.
+std::string Envelope(std::string_view data, int version = 1, std::string_view checksum = "") {
+    return fmt::format(R"({{"version":{},"checksum":"{}","data":{:?}}})", version,
+                       checksum.empty() ? Text::Md5(data) : checksum, data);
+}
+
+class SaveSlots : public testing::Test {
+protected:
+    SaveSlots() { GameState::NewGame(); }
+
+    static void WriteSlot(int slot, std::string_view file) {
+        ASSERT_EQ(Files::Write(GameState::SlotPath(slot), file), "");
+    }
+
+    static void Load(std::string_view file) {
+        WriteSlot(1, file);
+        GameState::Apply(GameState::ReadSlot(1).data.value());
+    }
+
+    Messages said;
+};
+
+TEST_F(SaveSlots, AGameComesBackWhole) {
+    GameState::AddItem("baterija", 2);
+    GameState::SetQuest("glavna_1", QuestState::Zavrsena);
+    GameState::SetFlag("uzeto_\"ključ\"");
+    GameState::Decisions["dokumenti"] = "predao";
+    GameState::AddXp(400);
+    GameState::UnlockSkill("tehnika_1");
+    GameState::UnlockSkill("kondicija_1");
+    GameState::Discover("Šuma");
+    GameState::Discover("Grad");
+    GameState::Chapter = 2;
+    GameState::Money = 77;
+    GameState::Health = 33.3f;
+    GameState::PlayTime = 1234.5;
+    const auto snapshot = [] {
+        using G = GameState;
+        return std::tuple(G::Inventory, G::Quests, G::Flags, G::Decisions, G::Skills, G::Discovered, G::Xp, G::Level,
+                          G::SkillPoints, G::Chapter, G::Money, G::Health, G::PlayTime);
+    };
+    const auto before = snapshot();
+    const Vec3 position{11999.123f, -0.1f, 1e-7f};
+
+    ASSERT_TRUE(GameState::Save(2, position, 271.5f));
+    EXPECT_EQ(said.Take().back(), "Igra sačuvana (pozicija 2).");
+    GameState::NewGame();
+    const SlotInfo slot = GameState::ReadSlot(2);
+    ASSERT_TRUE(slot.ok);
+    GameState::Apply(*slot.data);
+
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(GameState::HasSavedPosition);
+    EXPECT_EQ(GameState::SavedPosition, position);
+    EXPECT_EQ(GameState::SavedYaw, 271.5f);
+    EXPECT_EQ(slot.timestamp.size(), std::string_view("2025-01-31 23:59:59").size());
+}
+
+TEST_F(SaveSlots, DamagedFilesAreRefusedWithTheReason) {
+    const std::string damaged = "Datoteka je oštećena.";
+    const std::string wrongChecksum = "Provjera podataka nije uspjela (oštećena datoteka).";
+    const struct {
+        std::string file, error;
+    } cases[] = {
+        {"", damaged},
+        {"nije json", damaged},
+        {R"({"version":1})", damaged},
+        {R"({"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"y":1})", damaged},
+        {Envelope("{"), damaged},
+        {Envelope(R"({"flags":"jedna"})"), damaged},
+        {Envelope(R"({"px":1e39})"), damaged},
+        {Envelope(R"({"money":2147483648})"), damaged},
+        {Envelope(R"({"xp":18446744073709551615})"), damaged},
+        {Envelope("{}", 1, Text::Md5("{ }")), wrongChecksum},
+        {Envelope("{}", 2, "0"), wrongChecksum},
+        {Envelope("{}", 2), "Pozicija je iz novije verzije igre."},
+        {Envelope("null"), "Podaci nisu ispravni."},
+    };
+    for (const auto& [file, error] : cases) {
+        WriteSlot(1, file);
+        const SlotInfo slot = GameState::ReadSlot(1);
+        EXPECT_TRUE(slot.exists && !slot.ok && !slot.data);
+        EXPECT_EQ(slot.error, error) << file.substr(0, 100);
+    }
+    EXPECT_FALSE(GameState::ReadSlot(2).exists);
+    EXPECT_EQ(GameState::LatestSlot(), -1);
+}
+
+TEST_F(SaveSlots, MissingFieldsKeepTheirDefaults) {
+    Load(Envelope(R"({"level":2,"health":500})", 1, "C20C459157234896E11BF700BC9A2839"));
+    EXPECT_EQ(GameState::Level, 2);
+    EXPECT_EQ(GameState::Health, 110);
+    EXPECT_EQ(GameState::Money, 100);
+    EXPECT_FALSE(GameState::HasSavedPosition);
+}
+
+TEST_F(SaveSlots, SenselessValuesAreLimitedOrSkipped) {
+    Load(Envelope(R"({"level":0,"money":-5,"health":0,"novo":[1],)"
+                  R"("inventory":[{"k":"x","v":1},{"k":"voda","v":0},{"k":"sok","v":-3},{"k":"kafa","v":2}],)"
+                  R"("quests":[{"k":"glavna_1","v":"Gotova"},{"k":"glavna_2","v":"2"},{"k":"x","v":"Aktivna"}]})"));
+    EXPECT_EQ(std::tuple(GameState::Level, GameState::Money, GameState::Health), std::tuple(1, 0, 1));
+    EXPECT_EQ(GameState::Inventory, (decltype(GameState::Inventory){{"kafa", 2}}));
+    EXPECT_EQ(GameState::GetQuest("glavna_1"), QuestState::Dostupna);
+    EXPECT_EQ(GameState::GetQuest("glavna_2"), QuestState::Aktivna);
+    EXPECT_FALSE(GameState::Quests.contains("x"));
+}
+
+TEST_F(SaveSlots, HugeValuesDoNotOverflowLater) {
+    GameState::Apply({.inventory = {{"paket", INT_MAX}}, .xp = INT_MAX, .level = INT_MAX, .money = INT_MAX});
+    GameState::AddMoney(100);
+    GameState::AddXp(100);
+    EXPECT_EQ(GameState::Money, INT_MAX);
+    EXPECT_GT(GameState::Xp, 0);
+    EXPECT_GT(GameState::XpForNext(), 0);
+    EXPECT_FALSE(GameState::AddItem("paket"));
+}
+
+TEST_F(SaveSlots, TheNewestSoundSlotIsTheLatestAndTiesGoToTheFirst) {
+    WriteSlot(1, SaveFormat::Encode({}, "", 50));
+    WriteSlot(3, SaveFormat::Encode({}, "", 50));
+    WriteSlot(2, SaveFormat::Encode({}, "", 99).substr(1));
+    EXPECT_EQ(GameState::LatestSlot(), 1);
+    WriteSlot(3, SaveFormat::Encode({}, "", 51));
+    EXPECT_EQ(GameState::LatestSlot(), 3);
+}
+
+TEST_F(SaveSlots, AFailedSaveLeavesTheOldOneLoadable) {
+    ASSERT_TRUE(GameState::Save(1, {1, 2, 3}, 0));
+    said.Take();
+    EXPECT_FALSE(GameState::Save(1, {NAN, 0, 0}, 0));
+    EXPECT_EQ(said.Take(), Messages::Lines{"Greška: nije moguće sačuvati igru."});
+    EXPECT_EQ(GameState::ReadSlot(1).data.value().px, 1);
+
+    std::filesystem::create_directory(GameState::SlotPath(2));
+    EXPECT_FALSE(GameState::Save(2, {}, 0));
+}
+
+}  // namespace
+}  // namespace mt
