@@ -1,5 +1,12 @@
+#include "engine/app/application.h"
+#include "engine/app/platform.h"
 #include "game/core/flow/scenes.h"
 
-int main() {
-    mt::DefineScenes();
+int main(int argc, char** argv) {
+    using namespace mt;
+    Platform::SetArguments({argv, argv + argc});
+    DefineScenes();
+    Application application(
+        {.title = "Morvena Trusa", .output = Platform::HasArgument("-server") ? Output::None : Output::Window});
+    return application.Run(MenuScene);
 }

@@ -1,0 +1,98 @@
+#include "engine/app/application.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+
+#include "engine/app/preferences.h"
+#include "engine/app/window.h"
+#include "engine/base/log.h"
+#include "engine/base/tasks.h"
+#include "engine/scene/scene.h"
+
+namespace mt {
+namespace {
+
+constexpr int StillRunning = -1;
+
+/// Signal handlers write it too.
+std::atomic<int> requestedExitCode = StillRunning;
+
+void QuitOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Application::Quit(); });
+}
+
+}  // namespace
+
+Application::Application(const Options& options) : _pacer(options.step) {
+    requestedExitCode = StillRunning;
+    if (options.output == Output::None) return;
+
+    std::string error;
+    _window = Window::Open({options.title, options.size, options.output == Output::OffScreen}, error);
+    if (!_window) {
+        Log::Error("{}", error);
+        Quit(1);
+        return;
+    }
+}
+
+Application::~Application() {
+    Scene::NotifyQuit();
+    Scene::Shutdown();
+    Preferences::Flush();
+    Tasks::Shutdown();
+}
+
+int Application::Run(std::string_view firstScene) {
+    if (IsQuitting()) return requestedExitCode;
+    QuitOnSignals();
+    Scene::Load(firstScene);
+    Scene::EndFrame();
+    while (!IsQuitting()) Step();
+    return requestedExitCode;
+}
+
+void Application::Step() {
+    Clock::Advance(_pacer.WaitForFrame());
+    if (_window) PollEvents();
+    Simulate();
+    if (_window) Draw();
+    Scene::EndFrame();
+}
+
+void Application::Quit(int exitCode) {
+    int expected = StillRunning;
+    requestedExitCode.compare_exchange_strong(expected, exitCode);
+}
+
+bool Application::IsQuitting() {
+    return requestedExitCode != StillRunning;
+}
+
+void Application::PollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+            case SDL_QUIT: Quit(); break;
+            // Only phones send these two. A desktop window that loses the focus is not paused.
+            case SDL_APP_WILLENTERBACKGROUND: Scene::NotifyPause(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: Scene::NotifyPause(false); break;
+            default: break;
+        }
+    }
+}
+
+void Application::Simulate() {
+    while (Clock::NextFixedStep()) {
+        Scene::FixedUpdate();
+    }
+    Scene::Update();
+    Scene::LateUpdate();
+}
+
+void Application::Draw() {
+    _window->Present();
+}
+
+}  // namespace mt

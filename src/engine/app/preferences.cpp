@@ -1,0 +1,115 @@
+#include "engine/app/preferences.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <variant>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+
+namespace mt {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+std::optional<Values> loaded;
+bool changed = false;
+
+std::filesystem::path FilePath() {
+    return Paths::User() / "preferences.json";
+}
+
+template <class Number>
+bool Fits(const nlohmann::json& number) {
+    return std::abs(number.get<double>()) <= std::numeric_limits<Number>::max();
+}
+
+std::optional<Values> Parse(const std::string& text) {
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (!document.is_object()) return {};
+    Values values;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_number_integer() && Fits<int>(value)) values[key] = value.get<int>();
+        if (value.is_number_float() && Fits<float>(value)) values[key] = value.get<float>();
+        if (value.is_string()) values[key] = value.get<std::string>();
+    }
+    return values;
+}
+
+Values ReadFile() {
+    if (!Files::Exists(FilePath())) return {};
+    if (std::optional<Values> values = Parse(Files::Read(FilePath()).value_or(""))) return std::move(*values);
+
+    const std::filesystem::path aside = FilePath() += ".damaged";
+    std::error_code error;
+    std::filesystem::rename(FilePath(), aside, error);
+    Log::Warning("The preferences are damaged; using the defaults. {}",
+                 error ? error.message() : "The old file is " + aside.string());
+    return {};
+}
+
+Values& Store() {
+    if (!loaded) loaded = ReadFile();
+    return *loaded;
+}
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    const auto found = Store().find(key);
+    const T* value = found == Store().end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+void Set(std::string_view key, const Value& value) {
+    const auto [entry, added] = Store().try_emplace(std::string(key), value);
+    changed = changed || added || entry->second != value;
+    entry->second = value;
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    return Get(key, fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    return Get(key, fallback);
+}
+
+std::string Preferences::GetText(std::string_view key, std::string_view fallback) {
+    return Get(key, std::string(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void Preferences::SetText(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void Preferences::Flush() {
+    if (!changed) return;
+    nlohmann::json document;
+    for (const auto& entry : Store()) {
+        std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
+    }
+    const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string error = Files::Write(FilePath(), text + '\n');
+    changed = !error.empty();
+    if (changed) Log::Warning("Cannot write the preferences: {}", error);
+}
+
+void Preferences::Reload() {
+    loaded.reset();
+    changed = false;
+}
+
+}  // namespace mt

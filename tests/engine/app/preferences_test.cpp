@@ -1,0 +1,28 @@
+#include "engine/app/preferences.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/files.h"
+
+namespace mt {
+
+TEST(Preferences, KeepTheirValuesAndTypesBetweenRuns) {
+    Preferences::SetInt("count", -3);
+    Preferences::SetFloat("whole", 1);
+    Preferences::SetText("name", "Žirko\n\"|");
+    Preferences::Flush();
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("count"), -3);
+    EXPECT_EQ(Preferences::GetFloat("whole"), 1);
+    EXPECT_EQ(Preferences::GetText("name"), "Žirko\n\"|");
+    EXPECT_EQ(Preferences::GetInt("whole", 7), 7);
+}
+
+TEST(Preferences, ADamagedFileGivesTheDefaultsAndIsKeptAside) {
+    ASSERT_EQ(Files::Write(Paths::User() / "preferences.json", R"({"count": 3)"), "");
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("count", 7), 7);
+    EXPECT_EQ(Files::Read(Paths::User() / "preferences.json.damaged"), R"({"count": 3)");
+}
+
+}  // namespace mt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/app/application.h"
+
+namespace mt {
+
+/// The application on the stepped clock, at one fixed step a frame. It has no GL unless it is given
+/// `Output::OffScreen`.
+class TestApp {
+public:
+    static constexpr float FrameSeconds = 0.02f;
+
+    explicit TestApp(Output output = Output::None, Int2 size = {1280, 720});
+
+    void Step(int frames = 1);
+    /// Unscaled seconds.
+    void RunFor(float seconds);
+    /// Steps until the condition holds; false if it still does not after `mostSeconds`.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float mostSeconds = 10);
+
+private:
+    Application _application;
+};
+
+}  // namespace mt
