@@ -8,7 +8,7 @@ TEST(Rotations, AreLeftHandedAndApplyRollThenPitchThenYaw) {
     EXPECT_TRUE(Near(Euler(90, 0, 0) * Axis::Forward, Axis::Down));
     EXPECT_TRUE(Near(Euler(90, 90, 90) * Axis::Right, Axis::Right));
     EXPECT_FLOAT_EQ(SignedAngle(Axis::Forward, Axis::Left, Axis::Up), -90);
-    for (const Vec3 angles : {Vec3{20, 250, 40}, Vec3{300, 10, 0}, Vec3{90, 130, 0}}) {
+    for (const Vec3& angles : {Vec3{20, 250, 40}, Vec3{300, 10, 0}, Vec3{90, 130, 0}}) {
         EXPECT_TRUE(Near(EulerAngles(Euler(angles)), angles, 0.05f));
     }
 }
@@ -17,7 +17,7 @@ TEST(Rotations, DegenerateDirectionsGiveNoNan) {
     EXPECT_EQ(Normalized(Vec3{0, 1e-6f, 0}), Vec3{});
     EXPECT_EQ(LookRotation({}), Quat{});
     EXPECT_EQ(RotationBetween({}, Axis::Up), Quat{});
-    for (const Vec3 direction : {Axis::Up, Axis::Down, Axis::Back, Normalized(Vec3{1, 2, 3})}) {
+    for (const Vec3& direction : {Axis::Up, Axis::Down, Axis::Back, Normalized(Vec3{1, 2, 3})}) {
         EXPECT_TRUE(Near(LookRotation(direction) * Axis::Forward, direction));
         EXPECT_TRUE(Near(RotationBetween(Axis::Forward, direction) * Axis::Forward, direction));
     }
