@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/color.h"
+
+namespace mt {
+
+/// A picture in memory, with sRGB colours and straight alpha. Row 0 is the bottom one, at v = 0.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels{};
+
+    static Bitmap Filled(int width, int height, Pixel fill = {});
+    /// Empty when the file is missing or no picture. The file's bottom row becomes row 0.
+    static Bitmap Load(const std::filesystem::path& path);
+    /// Returns what went wrong, or an empty text.
+    [[nodiscard]] std::string SavePng(const std::filesystem::path& path) const;
+
+    bool IsEmpty() const { return pixels.empty(); }
+    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    Pixel At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+/// How a texture is read between and beyond its pixels.
+struct Sampling {
+    bool repeats = true;  ///< Otherwise it is clamped at its edges.
+    bool mipMaps = true;
+};
+
+/// For icons, glyphs and other pictures that are shown whole and near their own size.
+inline constexpr Sampling SpriteSampling{.repeats = false, .mipMaps = false};
+
+/// A bitmap that can be drawn with. The renderer uploads it when it first draws it, and again after each `Edit`.
+class Texture {
+public:
+    explicit Texture(Bitmap bitmap, Sampling sampling = {}) : _bitmap(std::move(bitmap)), _sampling(sampling) {}
+
+    int Width() const { return _bitmap.width; }
+    int Height() const { return _bitmap.height; }
+    const Bitmap& Pixels() const { return _bitmap; }
+    Sampling HowSampled() const { return _sampling; }
+
+    /// The bitmap, to be changed or replaced before the next frame is drawn.
+    Bitmap& Edit() {
+        ++_revision;
+        return _bitmap;
+    }
+    int Revision() const { return _revision; }
+
+private:
+    Bitmap _bitmap;
+    Sampling _sampling;
+    int _revision = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+inline TexturePtr Share(Bitmap bitmap, Sampling sampling = {}) {
+    return std::make_shared<Texture>(std::move(bitmap), sampling);
+}
+
+/// The texture of a picture file, shared with whoever still holds it; null when the file cannot be read.
+TexturePtr LoadTexture(const std::filesystem::path& path);
+
+}  // namespace mt
