@@ -1,0 +1,17 @@
+#include "game/core/flow/boot.h"
+
+#include <utility>
+
+#include "game/core/settings/settings.h"
+#include "game/core/state/game_state.h"
+
+namespace mt {
+
+void Boot::EnsureInit() {
+    static bool done = false;
+    if (std::exchange(done, true)) return;
+    Settings::Load();
+    GameState::NewGame();
+}
+
+}  // namespace mt

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace mt {
+
+class Hud;
+class Level01;
+class PlayerController;
+
+/// The root of the game scene. It builds the scene from the game state, counts the play time, and carries out the
+/// scene changes that the HUD's windows ask for.
+class GameController : public Component {
+public:
+    /// Empty outside the game scene.
+    static inline Ref<GameController> I;
+
+    /// The local player and the HUD; null outside the game scene and until the scene has made them.
+    static PlayerController* Player() { return I ? I->player.Get() : nullptr; }
+    static Hud* CurrentHud() { return I ? I->hud.Get() : nullptr; }
+
+    void SaveToSlot(int slot);
+    /// Rebuilds the scene from the slot, or tells the player why it cannot.
+    void LoadSlot(int slot);
+    /// Wakes the player in the starting hall, weakened but with everything they had.
+    void Respawn();
+    void GoToMenu();
+    /// Applies the settings, including those that live in the scene.
+    void ApplyQuality();
+
+    Ref<Level01> level;
+    Ref<PlayerController> player;
+    Ref<Hud> hud;
+
+private:
+    void OnAdded() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    void SpawnPlayer();
+    void OnDied();
+    void ShowDeath();
+};
+
+}  // namespace mt

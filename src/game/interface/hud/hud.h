@@ -1,0 +1,72 @@
+#pragma once
+
+// The game scene's interface: readouts that are always there, and over them at most one overlay, which is either a
+// window or a dialogue. Opening an overlay replaces the one before it. A window pauses the world when playing
+// offline; a dialogue never does.
+//
+// To make a window, fill what `OpenWindow` returns with `UiKit` widgets and give it a button that calls `Close`. To
+// refresh it, open it again.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "game/core/state/dialog.h"
+
+namespace mt {
+
+class GameController;
+class MessageFeed;
+class PlayerController;
+
+enum class InventoryTab { Items, Skills, Character };
+
+class Hud : public Component {
+public:
+    static Hud& Create(GameController& game);
+
+    // Windows
+
+    /// Returns the column to fill; with `scroll`, a scrolling list.
+    Node& OpenWindow(std::string_view name, Vec2 size, std::string_view title, bool scroll = false);
+    /// Closes whatever is open. Without `resume` the world stays as it is, for the overlay that follows.
+    void Close(bool resume = true);
+    /// Opens or closes "inventory", "journal", "map" or "pause", unless a dialogue or the death window is in the way.
+    void Toggle(std::string_view name);
+    /// Whether a window, a dialogue or the chat input has the player's attention.
+    bool MenuOpen() const;
+    /// The id of what is open: a window's name, "settings" or "dialog". Empty for nothing.
+    const std::string& OverlayName() const { return _overlayName; }
+
+    void OpenInventory(InventoryTab tab = InventoryTab::Items);
+    void OpenJournal();
+    void OpenPause();
+    void OpenSlots(bool saving);
+    void ShowDeath();
+    void ShowDocument(std::string_view text);
+    /// A black title card that fades by itself. It is no window: the game runs on behind it.
+    void ShowIntro();
+
+    // Dialogues
+
+    void StartDialog(std::string_view speaker, Dialog nodes, std::string_view start = "start",
+                     std::function<void()> onEnd = {});
+    /// An id that names no node, such as the empty one, ends the dialogue.
+    void ShowNode(std::string_view speaker, std::string_view id);
+
+    // Readouts
+
+    /// What the interaction action would do; empty hides it.
+    void SetPrompt(std::string_view text);
+    void Notify(std::string_view text);
+    /// An empty sender marks a line from the game itself. Neither text is read as markup.
+    void AddChat(std::string_view from, std::string_view text);
+
+    Ref<GameController> game;
+    Ref<PlayerController> player;  ///< Empty until the player has spawned.
+
+private:
+};
+
+}  // namespace mt
