@@ -9,6 +9,7 @@
 #include "engine/app/window.h"
 #include "engine/base/log.h"
 #include "engine/base/tasks.h"
+#include "engine/input/input_feed.h"
 #include "engine/scene/scene.h"
 
 namespace mt {
@@ -57,6 +58,7 @@ int Application::Run(std::string_view firstScene) {
 void Application::Step() {
     Clock::Advance(_pacer.WaitForFrame());
     if (_window) PollEvents();
+    InputFeed::BeginFrame();
     Simulate();
     if (_window) Draw();
     Scene::EndFrame();
