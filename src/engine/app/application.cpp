@@ -5,6 +5,7 @@
 #include <atomic>
 #include <csignal>
 
+#include "engine/animation/animation.h"
 #include "engine/app/preferences.h"
 #include "engine/app/window.h"
 #include "engine/base/log.h"
@@ -90,6 +91,7 @@ void Application::Simulate() {
         Scene::FixedUpdate();
     }
     Scene::Update();
+    Animation::Step();
     Scene::LateUpdate();
 }
 

@@ -1,0 +1,66 @@
+#include "engine/animation/gltf/document.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace mt::gltf {
+namespace {
+
+template <class T>
+float Decode(const unsigned char* bytes, bool normalized) {
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    const auto number = static_cast<float>(value);
+    return normalized ? std::max(number / static_cast<float>(std::numeric_limits<T>::max()), -1.0f) : number;
+}
+
+float ReadNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
+    switch (accessor.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_BYTE: return Decode<int8_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Decode<uint8_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_SHORT: return Decode<int16_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Decode<uint16_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return Decode<uint32_t>(bytes, false);
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: return Decode<float>(bytes, false);
+        default: throw std::runtime_error("an unknown kind of number");
+    }
+}
+
+}  // namespace
+
+void Require(bool condition, const char* complaint) {
+    if (!condition) throw std::runtime_error(complaint);
+}
+
+std::vector<Vec4> ReadVectors(const Document& document, int accessorIndex) {
+    const tinygltf::Accessor& accessor = At(document.accessors, accessorIndex);
+    const tinygltf::BufferView& view = At(document.bufferViews, accessor.bufferView);
+    const std::vector<unsigned char>& buffer = At(document.buffers, view.buffer).data;
+    const int components = tinygltf::GetNumComponentsInType(accessor.type);
+    const int numberSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+    const int stride = accessor.ByteStride(view);
+    Require(components > 0 && numberSize > 0 && stride > 0 && !accessor.sparse.isSparse, "an unreadable accessor");
+    Require(view.byteOffset <= buffer.size() && view.byteLength <= buffer.size() - view.byteOffset &&
+                accessor.byteOffset <= view.byteLength && accessor.count > 0 && accessor.count <= view.byteLength &&
+                (accessor.count - 1) * stride + components * numberSize <= view.byteLength - accessor.byteOffset,
+            "data runs past its end");
+
+    const size_t vectorsEach = (components + 3) / 4;
+    std::vector<Vec4> vectors(accessor.count * vectorsEach);
+    for (size_t element = 0; element < accessor.count; ++element) {
+        const unsigned char* bytes = &buffer[view.byteOffset + accessor.byteOffset + element * stride];
+        for (int i = 0; i < components; ++i, bytes += numberSize) {
+            const float number = ReadNumber(bytes, accessor);
+            Require(std::isfinite(number), "a number is not finite");
+            vectors[element * vectorsEach + i / 4][i % 4] = number;
+        }
+    }
+    return vectors;
+}
+
+Mat4 Mirrored(const Mat4& matrix) {
+    const Mat4 mirror = Compose({}, {}, {-1, 1, 1});
+    return mirror * matrix * mirror;
+}
+
+}  // namespace mt::gltf

@@ -1,0 +1,135 @@
+#include "engine/animation/gltf/reader.h"
+
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+
+#include "engine/animation/gltf/document.h"
+
+namespace mt::gltf {
+namespace {
+
+constexpr std::string_view DistantSuffix = "_LOD1";
+
+/// For each of the file's nodes that is in its scene, the model's part.
+using PartIndex = std::map<int, size_t>;
+
+LocalPose ReadPose(const tinygltf::Node& node) {
+    LocalPose pose;
+    if (node.matrix.size() == 16) {
+        Vec3 skew;
+        Vec4 perspective;
+        const Mat4 matrix = Mirrored(Mat4(glm::make_mat4(node.matrix.data())));
+        glm::decompose(matrix, pose.scale, pose.rotation, pose.position, skew, perspective);
+    }
+    if (node.translation.size() == 3) pose.position = Mirrored(Vec3(glm::make_vec3(node.translation.data())));
+    if (node.scale.size() == 3) pose.scale = glm::make_vec3(node.scale.data());
+    if (node.rotation.size() == 4) {
+        const Vec4 turn = MirroredRotation(glm::make_vec4(node.rotation.data()));
+        pose.rotation = glm::normalize(Quat(turn.w, turn.x, turn.y, turn.z));
+    }
+    return pose;
+}
+
+/// Lists the scene's nodes with every parent before its children.
+PartIndex ReadTree(const Document& document, Model& model) {
+    std::vector<std::pair<int, std::optional<size_t>>> queue;
+    for (const int root : At(document.scenes, std::max(document.defaultScene, 0)).nodes) {
+        queue.emplace_back(root, std::nullopt);
+    }
+    PartIndex partOf;
+    for (size_t next = 0; next < queue.size(); ++next) {
+        const auto [index, parent] = queue[next];
+        const tinygltf::Node& node = At(document.nodes, index);
+        Require(partOf.emplace(index, next).second, "the nodes form no tree");
+        Model::Part& part = model.parts.emplace_back();
+        part.name = node.name;
+        part.parent = parent;
+        part.pose = ReadPose(node);
+        for (const int child : node.children) queue.emplace_back(child, next);
+    }
+    return partOf;
+}
+
+void ReadMeshes(const Document& document, const PartIndex& partOf, Model& model) {
+    const std::vector<MaterialPtr> materials = ReadMaterials(document);
+    for (const auto& [index, part] : partOf) {
+        const tinygltf::Node& node = document.nodes[index];
+        if (node.mesh < 0) continue;
+        ReadMesh(document, node, materials, model.parts[part]);
+        if (node.skin < 0) continue;
+        for (const int joint : At(document.skins, node.skin).joints) {
+            Require(partOf.contains(joint), "a bone is outside the scene");
+            model.parts[part].bones.push_back(partOf.at(joint));
+        }
+    }
+}
+
+void PairDistantMeshes(Model& model) {
+    for (Model::Part& distant : model.parts) {
+        if (!distant.name.ends_with(DistantSuffix)) continue;
+        const std::string name = distant.name.substr(0, distant.name.size() - DistantSuffix.size());
+        const auto near = std::ranges::find(model.parts, name, &Model::Part::name);
+        if (near == model.parts.end()) continue;
+        if (near->materials == distant.materials && near->bones == distant.bones) near->distantMesh = distant.mesh;
+        distant.mesh = nullptr;
+    }
+}
+
+/// A cubic track keeps its keys and loses their tangents.
+void ReadKeys(const Document& document, const tinygltf::AnimationSampler& sampler, AnimationTrack& track) {
+    for (const Vec4& time : ReadVectors(document, sampler.input)) track.times.push_back(time.x);
+    const std::vector<Vec4> values = ReadVectors(document, sampler.output);
+    const size_t valuesPerKey = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
+    Require(values.size() == track.times.size() * valuesPerKey && std::ranges::is_sorted(track.times),
+            "a clip's keys are in disorder");
+    track.stepped = sampler.interpolation == "STEP";
+    for (size_t i = valuesPerKey / 2; i < values.size(); i += valuesPerKey) {
+        switch (track.property) {
+            using enum AnimationTrack::Property;
+            case Position: track.values.emplace_back(Mirrored(Vec3(values[i])), 0); break;
+            case Rotation: track.values.push_back(MirroredRotation(values[i])); break;
+            case Scale: track.values.push_back(values[i]); break;
+        }
+    }
+}
+
+AnimationClip ReadClip(const Document& document, const tinygltf::Animation& animation, const PartIndex& partOf) {
+    using enum AnimationTrack::Property;
+    const std::map<std::string, AnimationTrack::Property> properties{
+        {"translation", Position}, {"rotation", Rotation}, {"scale", Scale}};
+
+    AnimationClip clip;
+    clip.name = animation.name;
+    for (const tinygltf::AnimationChannel& channel : animation.channels) {
+        if (!properties.contains(channel.target_path) || !partOf.contains(channel.target_node)) continue;
+        AnimationTrack& track = clip.tracks.emplace_back();
+        track.node = partOf.at(channel.target_node);
+        track.property = properties.at(channel.target_path);
+        ReadKeys(document, At(animation.samplers, channel.sampler), track);
+        clip.duration = std::max(clip.duration, track.times.back());
+    }
+    return clip;
+}
+
+}  // namespace
+
+Model ReadBinary(std::string_view bytes) {
+    Document document;
+    std::string error;
+    std::string warning;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const bool parsed = tinygltf::TinyGLTF().LoadBinaryFromMemory(&document, &error, &warning, data,
+                                                                  static_cast<unsigned>(bytes.size()));
+    Require(parsed, error.c_str());
+
+    Model model;
+    const PartIndex partOf = ReadTree(document, model);
+    ReadMeshes(document, partOf, model);
+    PairDistantMeshes(model);
+    for (const tinygltf::Animation& animation : document.animations) {
+        model.clips.push_back(ReadClip(document, animation, partOf));
+    }
+    return model;
+}
+
+}  // namespace mt::gltf

@@ -1,0 +1,62 @@
+#include "engine/animation/model.h"
+
+#include <map>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/gltf/reader.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/skinned_renderer.h"
+#include "engine/scene/node.h"
+
+namespace mt {
+namespace {
+
+ModelPtr ReadModel(const std::filesystem::path& path) {
+    const std::optional<std::string> bytes = Files::Read(path);
+    if (!bytes) return nullptr;
+    try {
+        return std::make_shared<const Model>(gltf::ReadBinary(*bytes));
+    } catch (const std::exception& error) {
+        Log::Warning("The model {} is damaged: {}", path.string(), error.what());
+        return nullptr;
+    }
+}
+
+void AddRenderer(const Model::Part& part, Node& node, const std::vector<Ref<Node>>& nodes) {
+    if (part.bones.empty()) {
+        node.Add<MeshRenderer>(part.mesh, part.materials).distantMesh = part.distantMesh;
+        return;
+    }
+    SkinnedRenderer& renderer = node.Add<SkinnedRenderer>(part.mesh, part.materials);
+    renderer.distantMesh = part.distantMesh;
+    for (const size_t bone : part.bones) renderer.bones.push_back(nodes[bone]);
+}
+
+}  // namespace
+
+ModelPtr LoadModel(std::string_view resource) {
+    static std::map<std::filesystem::path, ModelPtr> loaded;
+    const auto [entry, isNew] = loaded.try_emplace(Paths::Data() / fmt::format("{}.glb", resource));
+    if (isNew) entry->second = ReadModel(entry->first);
+    return entry->second;
+}
+
+Node& Instantiate(const ModelPtr& model, Node& parent, std::string_view name) {
+    Node& root = parent.AddChild(name);
+    std::vector<Ref<Node>> nodes;
+    for (const Model::Part& part : model->parts) {
+        Node& holder = part.parent ? *nodes[*part.parent] : root;
+        nodes.emplace_back(holder.AddChild(part.name, part.pose.position, part.pose.rotation, part.pose.scale));
+    }
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (model->parts[i].mesh) AddRenderer(model->parts[i], *nodes[i], nodes);
+    }
+    if (!model->clips.empty()) root.Add<ClipPlayer>(model, std::move(nodes));
+    if (!model->clips.empty() || root.GetInChildren<SkinnedRenderer>()) root.Add<Animator>();
+    return root;
+}
+
+}  // namespace mt

@@ -1,0 +1,145 @@
+#include "engine/animation/model.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/base/log.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/skinned_renderer.h"
+#include "engine/scene/node.h"
+#include "support/near.h"
+#include "support/test_app.h"
+#include "support/test_model.h"
+
+namespace mt {
+namespace {
+
+class Models : public testing::Test {
+protected:
+    Node& Spawn(const TestModel& model) {
+        data.Add("tiny.glb", model.Encode());
+        return Instantiate(LoadModel("tiny"), Node::Create("holder"), "tiny");
+    }
+
+    static Vec3 Apex(Node& model) {
+        const SkinnedRenderer& skin = *model.GetInChildren<SkinnedRenderer>();
+        return TransformPoint(skin.SkinMatrices()[skin.mesh->skin[2].bones[0]], skin.mesh->positions[2]);
+    }
+
+    static float Lean(Node& model) { return SignedAngle(Axis::Up, Apex(model) - Axis::Up, Axis::Forward); }
+
+    TestApp app;
+    TestData data;
+};
+
+TEST_F(Models, ArriveInTheWorldsAxesAndBendWithTheirBones) {
+    Node& model = Spawn({});
+    const SkinnedRenderer& skin = *model.GetInChildren<SkinnedRenderer>();
+    EXPECT_EQ(skin.MaterialOf()->name, "CLOTH");
+    EXPECT_TRUE(Near(skin.mesh->positions[0], {1, 0, 0}));
+    EXPECT_TRUE(Near(skin.mesh->normals[0], Axis::Forward));
+    EXPECT_TRUE(Near(Apex(model), {0, 2, 0}));
+
+    model.FindDescendant("Tip")->SetLocalRotation(Euler(90, 0, 0));
+    EXPECT_TRUE(Near(Apex(model), {0, 1, 1}));
+}
+
+TEST_F(Models, DamagedOnesCountAsMissingWithOneWarning) {
+    const std::pair<const char*, nlohmann::json> damages[] = {
+        {"/accessors/0/count", 1000000},
+        {"/bufferViews/0/byteOffset", 1u << 30},
+        {"/nodes/1/children", {0}},
+        {"/nodes/2/mesh", 7},
+        {"/skins/0/joints", {0}},
+        {"/meshes/0/primitives/0/material", 3},
+        {"/meshes/0/primitives/0/indices", 0},
+        {"/animations/0/samplers/0/output", 0},
+    };
+    std::vector<std::string> files{"", "not a model at all, but long enough", TestModel{}.Encode().substr(0, 300)};
+    for (const auto& damage : damages) {
+        const auto edit = [&](nlohmann::json& json) {
+            json[nlohmann::json::json_pointer(damage.first)] = damage.second;
+        };
+        files.push_back(TestModel{.clips = {{"Walk"}}, .edit = edit}.Encode());
+    }
+
+    size_t warnings = 0;
+    const Subscription counter = Log::Subscribe([&](LogLevel level, auto) { warnings += level == LogLevel::Warning; });
+    EXPECT_FALSE(LoadModel("absent"));
+    for (size_t i = 0; i < files.size(); ++i) {
+        data.Add(fmt::format("{}.glb", i), files[i]);
+        EXPECT_FALSE(LoadModel(std::to_string(i)) || LoadModel(std::to_string(i))) << i;
+    }
+    EXPECT_EQ(warnings, files.size());
+}
+
+TEST_F(Models, ClipsLoopAtTheirSpeedAndFadeWithoutAJump) {
+    Node& model = Spawn({.clips = {{"Deer_Walk", 80}, {"Deer_Idle", 0}}});
+    ClipPlayer& player = *model.Get<ClipPlayer>();
+    EXPECT_FALSE(player.FindClip("run"));
+
+    player.CrossFade(*player.FindClip("walk"), 0);
+    app.Step(25);
+    EXPECT_NEAR(Lean(model), 40, 0.1f);
+    player.speed = 2;
+    app.Step(25);
+    EXPECT_NEAR(Lean(model), 40, 0.1f);
+
+    player.CrossFade(*player.FindClip("idle"), 0.4f);
+    app.Step(5);
+    EXPECT_NEAR(Lean(model), 30, 0.1f);
+    app.Step(16);
+    EXPECT_NEAR(Lean(model), 0, 0.1f);
+}
+
+TEST_F(Models, AnUnseenModelMayKeepItsPoseWhileItsClipRunsOn) {
+    Node& model = Spawn({.clips = {{"Walk", 80}}});
+    ClipPlayer& player = *model.Get<ClipPlayer>();
+    player.posesUnseen = false;
+    player.CrossFade(player.Clips()[0], 0);
+    Node& camera = Node::Create("camera", {0, 1, 20});
+    camera.Add<Camera>();
+    app.Step(24);
+    EXPECT_NEAR(Lean(model), 0, 0.1f);
+
+    camera.SetYaw(180);
+    app.Step();
+    EXPECT_NEAR(Lean(model), 40, 0.1f);
+}
+
+TEST_F(Models, TheAnimatorPlaysTheFirstStateThatHoldsAndFinishesOneShots) {
+    data.Add("rules.json", R"({"parameters": {"Speed": "float", "Wave": "trigger", "Dead": "bool"}, "states": [
+        {"clip": "death", "play": "hold", "when": [{"parameter": "Dead"}]},
+        {"clip": "wave", "play": "once", "when": [{"parameter": "Wave"}]},
+        {"clip": "run", "when": [{"parameter": "Speed", "above": 3}]},
+        {"clip": "walk", "when": [{"parameter": "Speed", "above": 1}]},
+        {"clip": "idle"}]})");
+    Node& model = Spawn({.clips = {{"Idle"}, {"Walk"}, {"Wave"}, {"Death", 70}}});
+    Animator& animator = *model.Get<Animator>();
+    animator.SetController(LoadAnimatorController("rules"));
+    const auto playingAfter = [&](float seconds) {
+        app.RunFor(seconds);
+        return model.Get<ClipPlayer>()->Current()->name;
+    };
+
+    EXPECT_EQ(playingAfter(0.1f), "Idle");
+    animator.SetFloat(ParameterId("Speed"), 5);
+    EXPECT_EQ(playingAfter(0.1f), "Walk") << "the model cannot run";
+    animator.Fire(ParameterId("Wave"));
+    EXPECT_EQ(playingAfter(0.9f), "Wave");
+    EXPECT_EQ(playingAfter(0.2f), "Walk");
+
+    animator.Fire(ParameterId("Wave"));
+    app.Step();
+    animator.SetBool(ParameterId("Dead"), true);
+    EXPECT_EQ(playingAfter(0.1f), "Death");
+    app.RunFor(1.5f);
+    EXPECT_NEAR(Lean(model), 70, 0.1f);
+
+    data.Add("broken.json", R"({"parameters": {}, "states": [{"clip": "a", "when": [{"parameter": "Nothing"}]}]})");
+    EXPECT_FALSE(LoadAnimatorController("broken"));
+}
+
+}  // namespace
+}  // namespace mt

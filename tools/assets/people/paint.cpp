@@ -1,0 +1,81 @@
+#include "people/paint.h"
+
+#include <glm/gtc/noise.hpp>
+
+namespace mt::people {
+namespace {
+
+constexpr float EdgeSoftness = 0.0011f;
+
+float Inside(float signedDistance) {
+    return Ramp(EdgeSoftness, -EdgeSoftness, signedDistance);
+}
+
+float PanelDistance(glm::vec2 point, glm::vec2 centre, glm::vec2 half) {
+    const float corner = 0.3f * std::min(half.x, half.y);
+    const glm::vec2 beyond = glm::abs(point - centre) - half + corner;
+    return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - corner;
+}
+
+}  // namespace
+
+float Ramp(float from, float to, float value) {
+    return glm::smoothstep(0.0f, 1.0f, (value - from) / (to - from));
+}
+
+float Glow(float value, float centre, float radius) {
+    const float distance = (value - centre) / radius;
+    return std::exp(-distance * distance);
+}
+
+float Glow(glm::vec2 point, glm::vec2 centre, glm::vec2 radii) {
+    return Glow(glm::length((point - centre) / radii), 0, 1);
+}
+
+float Stripe(float value, float centre, float half) {
+    return Inside(std::abs(value - centre) - half);
+}
+
+float Oval(glm::vec2 point, glm::vec2 centre, glm::vec2 radii) {
+    return Inside((glm::length((point - centre) / radii) - 1) * 2 * std::min(radii.x, radii.y));
+}
+
+float Panel(glm::vec2 point, glm::vec2 centre, glm::vec2 half) {
+    return Inside(PanelDistance(point, centre, half));
+}
+
+float Stroke(glm::vec2 point, glm::vec2 from, glm::vec2 to, float half) {
+    const glm::vec2 along = to - from;
+    const float share = glm::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.0f, 1.0f);
+    return Inside(glm::distance(point, from + along * share) - half);
+}
+
+float Mottle(glm::vec3 point, glm::vec3 size) {
+    return glm::simplex(point / size);
+}
+
+float Seam(float value, float at) {
+    return 1 - 0.35f * Glow(value, at, 0.0028f) + 0.08f * Glow(value, at + 0.006f, 0.003f);
+}
+
+float Pocket(glm::vec2 point, glm::vec2 centre, glm::vec2 half) {
+    const float distance = PanelDistance(point, centre, half);
+    const float flapEdge = centre.y + half.y * 0.35f;
+    const float flapShadow = Inside(distance) * Glow(point.y, flapEdge, 0.005f);
+    return Seam(-distance, 0) * (1 - 0.35f * flapShadow);
+}
+
+float Fabric(glm::vec3 point) {
+    return 0.88f + 0.04f * Mottle(point, {0.1f, 0.22f, 0.1f}) + 0.02f * Mottle(point, glm::vec3(0.008f));
+}
+
+float Creases(glm::vec3 point, float at, float reach) {
+    const glm::vec3 slanted{point.x, point.y + 0.3f * point.z, point.z};
+    return 1 + 0.15f * Glow(point.y, at, reach) * Mottle(slanted, {0.16f, 0.035f, 0.16f});
+}
+
+float Leather(glm::vec3 point) {
+    return 0.95f + 0.07f * Mottle(point, glm::vec3(0.05f)) + 0.03f * Mottle(point, glm::vec3(0.009f));
+}
+
+}  // namespace mt::people

@@ -1,0 +1,61 @@
+// A person is a list of patches. Each is a surface over the unit square, u running round it and v along it, that
+// knows its shape, its bones and its paint. Both meshes and the texture are sampled from the same patches, so the
+// far mesh wears the near mesh's texture.
+#pragma once
+
+#include "people/paint.h"
+#include "people/skeleton.h"
+
+#include <functional>
+#include <vector>
+
+namespace mt::people {
+
+/// The game recolours cloth and hair, so those are painted in light greys and coloured by their material.
+enum class Dye { Painted, Cloth, Hair };
+constexpr int DyeCount = 3;
+
+/// Where a surface is sampled. With no columns it is left out.
+struct Grid {
+    int columns = 0;
+    std::vector<float> rows{};
+};
+
+/// Seen from outside in the game's axes, du x dv points at the viewer.
+struct Shape {
+    std::function<glm::vec3(float u, float v)> at;
+    Grid near;
+    Grid far{};
+};
+
+using Skin = std::function<Weights(glm::vec3)>;
+using Painter = std::function<Rgb(const Spot&)>;
+
+struct Patch {
+    Shape shape;
+    Skin skin;
+    Painter paint;
+    Dye dye = Dye::Painted;
+    glm::ivec2 texels{32, 32};
+    bool paired = false;  ///< Built on the right side, and mirrored for the left.
+};
+
+/// A patch's place in the texture, from 0 to 1.
+struct Region {
+    glm::vec2 corner;
+    glm::vec2 size;
+};
+
+struct SkinnedMesh {
+    std::vector<glm::vec3> positions;
+    std::vector<glm::vec3> normals;
+    std::vector<glm::vec2> uvs;
+    std::vector<Weights> weights;
+    std::array<std::vector<glm::uvec3>, DyeCount> triangles;
+};
+
+enum class Detail { Near, Far };
+
+SkinnedMesh Tessellate(std::span<const Patch> patches, std::span<const Region> regions, Detail detail);
+
+}  // namespace mt::people
