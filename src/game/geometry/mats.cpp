@@ -1,0 +1,49 @@
+#include "game/geometry/mats.h"
+
+#include <bit>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/base/log.h"
+
+namespace mt {
+namespace {
+
+constexpr float EmissionGain = 2.5f;
+
+MaterialPtr LoadOrGrey(std::string_view name) {
+    if (MaterialPtr material = LoadMaterial(fmt::format("Materijali/{}", name))) return material;
+    Log::Warning("[MT] Nedostaje materijal {}", name);
+    return Share(Material{.name = std::string(name), .baseColor = Colors::Grey});
+}
+
+}  // namespace
+
+const MaterialPtr& Mats::Get(std::string_view name) {
+    static std::map<std::string, MaterialPtr, std::less<>> named;
+    const auto found = named.find(name);
+    return found != named.end() ? found->second : named.emplace(name, LoadOrGrey(name)).first->second;
+}
+
+const MaterialPtr& Mats::Solid(Color color, float smoothness, float metallic, bool emissive) {
+    static std::map<std::tuple<uint32_t, float, float, bool>, MaterialPtr> solids;
+    MaterialPtr& material = solids[{std::bit_cast<uint32_t>(ToPixel(color)), smoothness, metallic, emissive}];
+    if (!material) {
+        material = Untextured(color, smoothness, metallic);
+        if (emissive) material->emission = color * EmissionGain;
+    }
+    return material;
+}
+
+MaterialPtr Mats::Untextured(Color color, float smoothness, float metallic) {
+    MaterialPtr material = Copy(Get("osnova"));
+    material->baseColor = color;
+    material->smoothness = smoothness;
+    material->metallic = metallic;
+    material->baseMap = nullptr;
+    material->normalMap = nullptr;
+    return material;
+}
+
+}  // namespace mt

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/color.h"
+#include "engine/graphics/material.h"
+
+namespace mt {
+
+/// The game's materials. Each name and each colour gives one instance, shared for the life of the process, so ask
+/// freely, and copy a material before changing it. Main thread only.
+class Mats {
+public:
+    /// From the folder "Materijali/". A missing one is reported once and drawn grey.
+    static const MaterialPtr& Get(std::string_view name);
+    /// One flat colour. Colours that are equal in eight bits a channel share a material.
+    static const MaterialPtr& Solid(Color color, float smoothness = 0.3f, float metallic = 0, bool emissive = false);
+    /// Like `Solid`, but new and the caller's own to change.
+    static MaterialPtr Untextured(Color color, float smoothness = 0.3f, float metallic = 0);
+};
+
+}  // namespace mt
