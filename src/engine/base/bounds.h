@@ -23,6 +23,8 @@ struct Rect {
     constexpr bool Overlaps(Rect o) const {
         return o.x < x + width && x < o.x + o.width && o.y < y + height && y < o.y + o.height;
     }
+    /// 0 on and inside it.
+    float DistanceTo(Vec2 p) const { return Distance(p, glm::clamp(p, Min(), Max())); }
     constexpr Rect Grown(float margin) const {
         return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
     }

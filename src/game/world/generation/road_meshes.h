@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/graphics/mesh.h"
+#include "game/world/generation/cells.h"
+
+namespace mt {
+
+struct WorldLayout;
+
+/// The road segments whose midpoints lie in one cell, relative to the cell's origin. A part that has nothing is null.
+struct RoadMeshes {
+    MeshPtr surface;
+    MeshPtr lines;
+    MeshPtr bridges;
+};
+
+RoadMeshes BuildRoadMeshes(const WorldLayout& world, Cell cell);
+
+}  // namespace mt
