@@ -11,6 +11,8 @@
 #include "engine/base/log.h"
 #include "engine/base/tasks.h"
 #include "engine/input/input_feed.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 
 namespace mt {
@@ -89,8 +91,11 @@ void Application::PollEvents() {
 void Application::Simulate() {
     while (Clock::NextFixedStep()) {
         Scene::FixedUpdate();
+        Physics::Step(Clock::Delta());
     }
+    Physics::Interpolate(Clock::FixedStepFraction());
     Scene::Update();
+    Navigation::Step(Clock::Delta());
     Animation::Step();
     Scene::LateUpdate();
 }
