@@ -90,7 +90,7 @@ double Convex::LowestAlong(DVec3 axis) const {
     return lowest - radius;
 }
 
-Touch MeasureGap(const Convex& solid, const Convex& other) {
+Encounter MeasureGap(const Convex& solid, const Convex& other) {
     const DVec3 reference = solid.points.front() + solid.offset;
     const PointCloud first(solid, reference);
     const PointCloud second(other, reference);
@@ -107,13 +107,14 @@ Touch MeasureGap(const Convex& solid, const Convex& other) {
 }
 
 // The gap is a convex function of the distance travelled, so Newton's steps never overshoot the first contact.
-std::optional<Touch> Sweep(const Convex& solid, DVec3 direction, double length, const Convex& other, double clearance) {
+std::optional<Encounter> Sweep(const Convex& solid, DVec3 direction, double length, const Convex& other,
+                               double clearance) {
     double travelled = 0;
     for (int step = 0; step < MostSweepSteps; ++step) {
-        const Touch gap = MeasureGap(solid.Moved(direction * travelled), other);
+        const Encounter gap = MeasureGap(solid.Moved(direction * travelled), other);
         const double approach = -glm::dot(gap.normal, direction);
         if (approach < SlowestApproach) return std::nullopt;
-        if (gap.distance <= clearance + ArrivalTolerance) return Touch{travelled, gap.normal, gap.point};
+        if (gap.distance <= clearance + ArrivalTolerance) return Encounter{travelled, gap.normal, gap.point};
         travelled += (gap.distance - clearance) / approach;
         if (travelled > length) return std::nullopt;
     }

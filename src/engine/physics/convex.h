@@ -41,17 +41,18 @@ struct Convex {
 };
 
 /// Where one solid meets, or comes nearest to, another.
-struct Touch {
+struct Encounter {
     double distance = 0;
     DVec3 normal{0, 1, 0};  ///< Out of the other solid.
     DVec3 point{0};         ///< On the other solid.
 };
 
 /// The gap between two solids; its distance is negative when they overlap.
-Touch MeasureGap(const Convex& solid, const Convex& other);
+Encounter MeasureGap(const Convex& solid, const Convex& other);
 
 /// How far `solid` travels along the unit `direction` until its gap to `other` has closed to `clearance`; nothing when
 /// that takes more than `length`. A solid that is already that close is stopped only from coming closer still.
-std::optional<Touch> Sweep(const Convex& solid, DVec3 direction, double length, const Convex& other, double clearance);
+std::optional<Encounter> Sweep(const Convex& solid, DVec3 direction, double length, const Convex& other,
+                               double clearance);
 
 }  // namespace mt

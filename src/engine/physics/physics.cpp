@@ -42,7 +42,7 @@ private:
         });
     }
 
-    void Offer(Collider& collider, const std::optional<Touch>& touch) {
+    void Offer(Collider& collider, const std::optional<Encounter>& touch) {
         if (!touch) return;
         const Hit hit{&collider, touch->point, touch->normal, static_cast<float>(touch->distance)};
         if (_counts && !_counts(hit)) return;
@@ -52,13 +52,13 @@ private:
 
     Convex Sphere() const { return {{&_origin, 1}, std::max(_radius, RayRadius)}; }
 
-    std::optional<Touch> Meet(const Convex& solid) const {
+    std::optional<Encounter> Meet(const Convex& solid) const {
         const auto touch = Sweep(Sphere(), _direction, _length, solid, 0);
         return touch && touch->distance > 0 ? touch : std::nullopt;
     }
 
     /// Where the ray goes in through the triangle's front.
-    std::optional<Touch> Pierce(const CollisionMesh::Triangle& triangle) const {
+    std::optional<Encounter> Pierce(const CollisionMesh::Triangle& triangle) const {
         const DVec3 front = FrontOf(triangle);
         const double approach = -glm::dot(front, _direction);
         if (approach <= 0) return std::nullopt;
@@ -69,7 +69,7 @@ private:
             const DVec3 side = glm::cross(triangle[corner] - point, triangle[(corner + 1) % 3] - point);
             if (glm::dot(side, front) < -SeamTolerance * glm::dot(front, front)) return std::nullopt;
         }
-        return Touch{distance, glm::normalize(front), point};
+        return Encounter{distance, glm::normalize(front), point};
     }
 
     DVec3 _origin;

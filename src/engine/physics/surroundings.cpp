@@ -9,7 +9,7 @@ namespace {
 constexpr double FloorNormalY = 0.7;
 
 /// A sheet has no inside, so the shortest way out of a floor may be downward. This turns it up through the front.
-void KeepAboveFloor(const Convex& solid, const CollisionMesh::Triangle& triangle, Touch& gap) {
+void KeepAboveFloor(const Convex& solid, const CollisionMesh::Triangle& triangle, Encounter& gap) {
     const DVec3 front = glm::normalize(FrontOf(triangle));
     const bool sunkIn = gap.distance < -solid.radius && front.y > FloorNormalY;
     if (!sunkIn || glm::dot(gap.normal, front) > -FloorNormalY) return;

@@ -9,8 +9,8 @@ namespace mt {
 
 class Collider;
 
-/// A `Touch` with the collider that it is on.
-struct Contact : Touch {
+/// An `Encounter` with the collider that it is on.
+struct Contact : Encounter {
     Collider* collider = nullptr;
 };
 
