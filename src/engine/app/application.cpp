@@ -8,6 +8,7 @@
 #include "engine/animation/animation.h"
 #include "engine/app/preferences.h"
 #include "engine/app/window.h"
+#include "engine/audio/mixer.h"
 #include "engine/base/log.h"
 #include "engine/base/tasks.h"
 #include "engine/input/input_feed.h"
@@ -40,11 +41,13 @@ Application::Application(const Options& options) : _pacer(options.step) {
         Quit(1);
         return;
     }
+    if (options.output == Output::Window) Mixer::Open();
 }
 
 Application::~Application() {
     Scene::NotifyQuit();
     Scene::Shutdown();
+    Mixer::Close();
     Preferences::Flush();
     Tasks::Shutdown();
 }
@@ -98,6 +101,7 @@ void Application::Simulate() {
     Navigation::Step(Clock::Delta());
     Animation::Step();
     Scene::LateUpdate();
+    Mixer::Step();
 }
 
 void Application::Draw() {

@@ -96,7 +96,7 @@ std::unique_ptr<Voice> SoundDevice::TakeVoice(const SoundClipPtr& clip) {
     if (!alIsSource(source)) return nullptr;
     alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
     // A stereo clip is already mixed for two speakers; panning its sides again would narrow it.
-    if (clip->channels == 2) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
+    if (clip->channels == 2) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     return std::make_unique<Voice>(source, clip);
 }
 

@@ -12,7 +12,7 @@ namespace mt::assets {
 
 /// What lies at one point of a texture.
 struct Texel {
-    Vec3 color{1};    ///< sRGB.
+    Vec3 color{1};     ///< sRGB.
     float height = 0;  ///< Millimetres above the surface.
     float alpha = 1;
 

@@ -63,8 +63,8 @@ float Clouds(Vec2 uv, Grid grid, int octaves, int seed, float roughness = 0.55f)
 /// `uv` pushed about by up to `distance`, to make a regular pattern look worn or grown.
 Vec2 Warp(Vec2 uv, Grid grid, float distance, int seed);
 
-/// Calls `visit(offset, dice)` for the scattered points, one to a grid cell, that lie around `uv`. The offset leads from
-/// the point to `uv`, in cells; every point nearer than one cell is visited.
+/// Calls `visit(offset, dice)` for the scattered points, one to a grid cell, that lie around `uv`. The offset leads
+/// from the point to `uv`, in cells; every point nearer than one cell is visited.
 template <class Visit>
 void ForScattered(Vec2 uv, Grid grid, int seed, Visit visit) {
     const Vec2 place = uv * Vec2(grid.x, grid.y);
