@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "materials/materials.h"
+#include "people/people.h"
 
 namespace mt::assets {
 namespace {
@@ -19,6 +20,7 @@ struct Group {
 
 constexpr Group Groups[] = {
     {"materials", WriteMaterials},
+    {"people", WritePeople},
 };
 
 int Generate(std::string_view name, const std::filesystem::path& dataFolder) try {

@@ -113,7 +113,7 @@ size_t AddMeshNode(Document& document, const char* name, const SkinnedMesh& mesh
     Json primitives;
     for (int dye = 0; dye < DyeCount; ++dye) {
         std::vector<std::uint16_t> indices;
-        for (const glm::u16vec3& corners : mesh.triangles[dye])
+        for (const glm::u16vec3 corners : mesh.triangles[dye])
             indices.insert(indices.end(), {corners.x, corners.z, corners.y});
         const size_t accessor = document.AddAccessor(indices, "SCALAR", UnsignedShort);
         primitives.push_back({{"attributes", attributes}, {"indices", accessor}, {"material", dye}});

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/core/audio.h"
 #include "game/core/settings/settings.h"
 #include "game/core/state/game_state.h"
 
@@ -12,6 +13,7 @@ void Boot::EnsureInit() {
     if (std::exchange(done, true)) return;
     Settings::Load();
     GameState::NewGame();
+    Audio::I();
 }
 
 }  // namespace mt

@@ -10,6 +10,7 @@
 #include "engine/app/platform.h"
 #include "engine/app/preferences.h"
 #include "engine/graphics/quality.h"
+#include "game/core/audio.h"
 
 namespace mt {
 namespace {
@@ -172,6 +173,7 @@ void Settings::Apply() {
     Display::SetFrameRateLimit(FpsLimit);
     if (!Platform::IsMobile()) ApplyWindowMode();
     ApplyRenderQuality(mt::Quality::Current());
+    Audio::ApplyVolumes();
 }
 
 void Settings::SetQuality(int quality) {
