@@ -24,6 +24,16 @@ public:
     /// An estimate that errs on the large side.
     Bounds WorldBounds() const override;
     void BuildQuads(const Viewpoint& from, std::vector<EffectQuad>& quads) override;
+
+private:
+    float MetresPerEm() const;
+    /// Draws the whole text into one picture of its own.
+    void Paint();
+
+    std::string _paintedText;
+    bool _paintedBold = false;
+    Vec2 _size;     ///< In ems.
+    Rect _picture;  ///< In ems from the text's bottom left.
 };
 
 }  // namespace mt

@@ -3,11 +3,11 @@
 namespace mt::people {
 namespace {
 
-constexpr glm::vec3 SkullCentre{0, 1.68f, -0.013f};
+constexpr glm::vec3 SkullCenter{0, 1.68f, -0.013f};
 constexpr float Crown = 1.793f;
 
 glm::vec3 Outward(glm::vec3 point) {
-    return glm::normalize(point - SkullCentre);
+    return glm::normalize(point - SkullCenter);
 }
 
 /// Strands run along v; `strands` is how many go round the patch.

@@ -14,11 +14,11 @@ float Opening(const Jacket& jacket, float y) {
 
 /// A badge of two peaks under the moon.
 float Emblem(glm::vec2 at) {
-    constexpr glm::vec2 Centre{0, 1.22f};
-    const glm::vec2 local = at - Centre;
+    constexpr glm::vec2 Center{0, 1.22f};
+    const glm::vec2 local = at - Center;
     const float rim = Stripe(glm::length(local), 0.088f, 0.005f);
     const float ridge = std::max(0.04f - 1.3f * std::abs(local.x + 0.02f), 0.005f - 1.2f * std::abs(local.x - 0.035f));
-    const float peaks = Ramp(0.002f, -0.002f, local.y - ridge) * Oval(at, Centre, glm::vec2(0.076f));
+    const float peaks = Ramp(0.002f, -0.002f, local.y - ridge) * Oval(at, Center, glm::vec2(0.076f));
     return std::min(rim + peaks + Oval(local, {0.032f, 0.043f}, glm::vec2(0.014f)), 1.0f);
 }
 

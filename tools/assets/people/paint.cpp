@@ -11,9 +11,9 @@ float Inside(float signedDistance) {
     return Ramp(EdgeSoftness, -EdgeSoftness, signedDistance);
 }
 
-float PanelDistance(glm::vec2 point, glm::vec2 centre, glm::vec2 half) {
+float PanelDistance(glm::vec2 point, glm::vec2 center, glm::vec2 half) {
     const float corner = 0.3f * std::min(half.x, half.y);
-    const glm::vec2 beyond = glm::abs(point - centre) - half + corner;
+    const glm::vec2 beyond = glm::abs(point - center) - half + corner;
     return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - corner;
 }
 
@@ -23,25 +23,25 @@ float Ramp(float from, float to, float value) {
     return glm::smoothstep(0.0f, 1.0f, (value - from) / (to - from));
 }
 
-float Glow(float value, float centre, float radius) {
-    const float distance = (value - centre) / radius;
+float Glow(float value, float center, float radius) {
+    const float distance = (value - center) / radius;
     return std::exp(-distance * distance);
 }
 
-float Glow(glm::vec2 point, glm::vec2 centre, glm::vec2 radii) {
-    return Glow(glm::length((point - centre) / radii), 0, 1);
+float Glow(glm::vec2 point, glm::vec2 center, glm::vec2 radii) {
+    return Glow(glm::length((point - center) / radii), 0, 1);
 }
 
-float Stripe(float value, float centre, float half) {
-    return Inside(std::abs(value - centre) - half);
+float Stripe(float value, float center, float half) {
+    return Inside(std::abs(value - center) - half);
 }
 
-float Oval(glm::vec2 point, glm::vec2 centre, glm::vec2 radii) {
-    return Inside((glm::length((point - centre) / radii) - 1) * 2 * std::min(radii.x, radii.y));
+float Oval(glm::vec2 point, glm::vec2 center, glm::vec2 radii) {
+    return Inside((glm::length((point - center) / radii) - 1) * 2 * std::min(radii.x, radii.y));
 }
 
-float Panel(glm::vec2 point, glm::vec2 centre, glm::vec2 half) {
-    return Inside(PanelDistance(point, centre, half));
+float Panel(glm::vec2 point, glm::vec2 center, glm::vec2 half) {
+    return Inside(PanelDistance(point, center, half));
 }
 
 float Stroke(glm::vec2 point, glm::vec2 from, glm::vec2 to, float half) {
@@ -58,9 +58,9 @@ float Seam(float value, float at) {
     return 1 - 0.35f * Glow(value, at, 0.0028f) + 0.08f * Glow(value, at + 0.006f, 0.003f);
 }
 
-float Pocket(glm::vec2 point, glm::vec2 centre, glm::vec2 half) {
-    const float distance = PanelDistance(point, centre, half);
-    const float flapEdge = centre.y + half.y * 0.35f;
+float Pocket(glm::vec2 point, glm::vec2 center, glm::vec2 half) {
+    const float distance = PanelDistance(point, center, half);
+    const float flapEdge = center.y + half.y * 0.35f;
     const float flapShadow = Inside(distance) * Glow(point.y, flapEdge, 0.005f);
     return Seam(-distance, 0) * (1 - 0.35f * flapShadow);
 }

@@ -18,13 +18,13 @@ struct Spot {
 
 /// Eases from 0 at `from` to 1 at `to`, in either direction.
 float Ramp(float from, float to, float value);
-/// A soft hump that is 1 at `centre` and all but gone one and a half radii from it.
-float Glow(float value, float centre, float radius);
-float Glow(glm::vec2 point, glm::vec2 centre, glm::vec2 radii);
+/// A soft hump that is 1 at `center` and all but gone one and a half radii from it.
+float Glow(float value, float center, float radius);
+float Glow(glm::vec2 point, glm::vec2 center, glm::vec2 radii);
 /// A crisp band; `half` is half its width.
-float Stripe(float value, float centre, float half);
-float Oval(glm::vec2 point, glm::vec2 centre, glm::vec2 radii);
-float Panel(glm::vec2 point, glm::vec2 centre, glm::vec2 half);
+float Stripe(float value, float center, float half);
+float Oval(glm::vec2 point, glm::vec2 center, glm::vec2 radii);
+float Panel(glm::vec2 point, glm::vec2 center, glm::vec2 half);
 float Stroke(glm::vec2 point, glm::vec2 from, glm::vec2 to, float half);
 
 /// Noise from -1 to 1 whose blotches are about `size` metres across.
@@ -32,7 +32,7 @@ float Mottle(glm::vec3 point, glm::vec3 size);
 
 /// These give a brightness to multiply a colour by.
 float Seam(float value, float at);
-float Pocket(glm::vec2 point, glm::vec2 centre, glm::vec2 half);
+float Pocket(glm::vec2 point, glm::vec2 center, glm::vec2 half);
 float Fabric(glm::vec3 point);
 /// Folds that gather round the height `at`.
 float Creases(glm::vec3 point, float at, float reach);

@@ -1,11 +1,9 @@
 #include "people/people.h"
 
+#include "output.h"
 #include "people/atlas.h"
 #include "people/figure.h"
 #include "people/glb_writer.h"
-
-#include <fstream>
-#include <future>
 
 namespace mt {
 namespace {
@@ -34,15 +32,6 @@ constexpr std::string_view Controller = R"({
 }
 )";
 
-void Save(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream file;
-    file.exceptions(std::ios::failbit | std::ios::badbit);
-    file.open(path, std::ios::binary);
-    file << bytes;
-    file.close();
-}
-
 std::string MakeModel(const people::Look& look) {
     using namespace people;
     const Figure figure = BuildFigure(look);
@@ -54,13 +43,10 @@ std::string MakeModel(const people::Look& look) {
 }  // namespace
 
 void WritePeople(const std::filesystem::path& dataFolder) {
-    const std::span<const people::Look> cast = people::Cast();
-    std::vector<std::future<std::string>> models;
-    for (const people::Look& look : cast) models.push_back(std::async(std::launch::async, MakeModel, look));
-    for (size_t i = 0; i < cast.size(); ++i) {
-        Save(dataFolder / "Likovi" / (std::string(cast[i].name) + ".glb"), models[i].get());
-    }
-    Save(dataFolder / "Animacije" / "LikKontroler.json", Controller);
+    assets::MakeEach(people::Cast(), [&](const people::Look& look) {
+        assets::WriteAsset(dataFolder / "Likovi" / (std::string(look.name) + ".glb"), MakeModel(look));
+    });
+    assets::WriteAsset(dataFolder / "Animacije" / "LikKontroler.json", Controller);
 }
 
 }  // namespace mt

@@ -91,9 +91,9 @@ Shape Sweep(std::vector<Knot> knots, glm::vec3 thickAxis, Columns columns) {
     return {.at = at, .near = {columns.near, Steps(int(knots.size()) - 1)}, .far = {columns.far, KeyRows(knots)}};
 }
 
-Shape Pouch(glm::vec3 centre, glm::vec3 half, Columns columns) {
+Shape Pouch(glm::vec3 center, glm::vec3 half, Columns columns) {
     const Profile unit{{{-1, 0, 0, 0}, {-0.92f, 1, 1, -1, Key}, {0.92f, 1, 1, -1, Key}, {1, 0, 0, 0}}, 6};
-    return Moved(Loft(unit, columns), [centre, half](glm::vec3 point) { return centre + point * half; });
+    return Moved(Loft(unit, columns), [center, half](glm::vec3 point) { return center + point * half; });
 }
 
 Shape Moved(Shape shape, std::function<glm::vec3(glm::vec3)> move) {

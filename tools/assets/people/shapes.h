@@ -7,7 +7,7 @@ namespace mt::people {
 /// Marks the rings and knots that the far mesh keeps besides the first and the last.
 constexpr bool Key = true;
 
-/// A level cut through a body part: a rounded outline from `back` to `front` in z, centred on `x`.
+/// A level cut through a body part: a rounded outline from `back` to `front` in z, centerd on `x`.
 struct Ring {
     float y;
     float halfWidth;
@@ -51,7 +51,7 @@ struct Knot {
 Shape Sweep(std::vector<Knot> knots, glm::vec3 thickAxis, Columns columns);
 
 /// A box with soft edges.
-Shape Pouch(glm::vec3 centre, glm::vec3 half, Columns columns);
+Shape Pouch(glm::vec3 center, glm::vec3 half, Columns columns);
 
 Shape Moved(Shape shape, std::function<glm::vec3(glm::vec3)> move);
 /// The same surface seen from within.
