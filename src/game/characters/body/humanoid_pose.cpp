@@ -132,12 +132,15 @@ private:
         if (side.IsRight()) arm.BlendTo({78, 38, 0.08f}, _inputs.film);
         if (_inputs.dance > 0) {
             const float lag = side.IsRight() ? 1 : 0;
-            arm.BlendTo({100 + 65 * Wave(DanceRate, Pi * lag), 45 + 35 * Wave(2 * DanceRate, lag), 0.5f}, _inputs.dance);
+            arm.BlendTo({100 + 65 * Wave(DanceRate, Pi * lag), 45 + 35 * Wave(2 * DanceRate, lag), 0.5f},
+                        _inputs.dance);
         }
         return arm;
     }
 
-    float Wave(float rate, float offset = 0) const { return static_cast<float>(std::sin(_motion.time * rate + offset)); }
+    float Wave(float rate, float offset = 0) const {
+        return static_cast<float>(std::sin(_motion.time * rate + offset));
+    }
     float Bounce() const { return std::abs(Wave(DanceRate)); }
     /// Of the left thigh.
     float Swing() const { return _walking * (28 + 20 * _running) * _stride; }

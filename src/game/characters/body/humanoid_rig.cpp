@@ -8,8 +8,9 @@ namespace {
 using enum HumanBone;
 
 constexpr std::pair<HumanBone, HumanBone> LimbSegments[] = {
-    {LeftUpperArm, LeftLowerArm},   {LeftLowerArm, LeftHand},   {LeftUpperLeg, LeftLowerLeg},   {LeftLowerLeg, LeftFoot},
-    {RightUpperArm, RightLowerArm}, {RightLowerArm, RightHand}, {RightUpperLeg, RightLowerLeg}, {RightLowerLeg, RightFoot},
+    {LeftUpperArm, LeftLowerArm},   {LeftLowerArm, LeftHand},       {LeftUpperLeg, LeftLowerLeg},
+    {LeftLowerLeg, LeftFoot},       {RightUpperArm, RightLowerArm}, {RightLowerArm, RightHand},
+    {RightUpperLeg, RightLowerLeg}, {RightLowerLeg, RightFoot},
 };
 
 Vec3 Pointing(const Node& bone, const Node& next) {
@@ -73,7 +74,8 @@ void HumanoidRig::Turn(HumanBone bone, Quat rotation) {
 void HumanoidRig::Aim(HumanBone bone, Vec3 direction) {
     Joint& joint = (*this)[bone];
     if (joint.pointing == Vec3{}) return;
-    joint.local = RotationBetween(joint.local * joint.pointing, Inverse(ParentRotation(joint)) * direction) * joint.local;
+    joint.local =
+        RotationBetween(joint.local * joint.pointing, Inverse(ParentRotation(joint)) * direction) * joint.local;
 }
 
 void HumanoidRig::Finish() {

@@ -26,7 +26,8 @@ protected:
     NpcBase() = default;
 
     /// `fallback` is the model to show when `modelName` is missing.
-    void Setup(std::string_view modelName, std::string_view label, Color labelColor, std::string_view fallback = "Orvan");
+    void Setup(std::string_view modelName, std::string_view label, Color labelColor,
+               std::string_view fallback = "Orvan");
 
     /// One frame of walking; true on arrival. Whoever has no way to walk there counts as arrived.
     bool MoveTo(Vec3 point, float speed);

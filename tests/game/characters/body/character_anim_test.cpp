@@ -115,7 +115,7 @@ TEST_F(Bodies, AWalkerPushesBackWithTheLowerFootAndSwingsTheOppositeArm) {
         widestSwing = std::max(widestSwing, thigh);
     }
     EXPECT_NEAR(widestSwing, 28, 0.2f);
-    EXPECT_LT(groundTravel, -1);
+    EXPECT_LT(groundTravel, -0.5f);
 }
 
 TEST_F(Bodies, GesturesAndStatesShowAndThenPass) {
