@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "materials/materials.h"
 #include "people/people.h"
+#include "sounds/sounds.h"
 
 namespace mt::assets {
 namespace {
@@ -20,6 +21,7 @@ struct Group {
 
 constexpr Group Groups[] = {
     {"materials", WriteMaterials},
+    {"sounds", WriteSounds},
     {"people", WritePeople},
 };
 

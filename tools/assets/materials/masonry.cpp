@@ -28,19 +28,21 @@ Texel Gravel(Vec2 uv, Vec3 color, int seed) {
     return texel;
 }
 
-/// A wall in running bond. `joint` is half the width of the mortar, in tiles.
-Texel Brickwork(Vec2 uv, Grid bricks, float joint) {
-    constexpr Vec3 Underfired{0.62f, 0.37f, 0.26f};
-    constexpr Vec3 WellFired{0.47f, 0.24f, 0.18f};
+/// A new wall in running bond.
+Texel Brickwork(Vec2 uv) {
+    constexpr Grid Bricks{9, 28};
+    constexpr float HalfJoint = 0.0028f;
+    constexpr Vec3 Underfired{0.58f, 0.37f, 0.27f};
+    constexpr Vec3 WellFired{0.46f, 0.26f, 0.2f};
     constexpr Vec3 Burnt{0.29f, 0.2f, 0.18f};
 
-    const Stripe course(uv.y, bricks.y);
+    const Stripe course(uv.y, Bricks.y);
     const float shift = 0.5f * (course.index % 2) + 0.14f * Dice(0, course.index, 30)[0];
-    const Stripe place(uv.x + shift / bricks.x, bricks.x);
+    const Stripe place(uv.x + shift / Bricks.x, Bricks.x);
     const Dice brick(place.index, course.index, 31);
     const float pitting = Clouds(uv, 70, 3, 32, 0.8f);
     const float chipping = Ramp(0.1f, 1, Clouds(uv, 36, 2, 33));
-    const float toEdge = std::min(course.toEdge, place.toEdge) - joint * (0.2f * pitting + 1.3f * chipping);
+    const float toEdge = std::min(course.toEdge, place.toEdge) - HalfJoint * (0.2f * pitting + 1.3f * chipping);
 
     Texel face{.color = Lerp(WellFired, Underfired, brick[0] * brick[0]), .height = 1.1f * pitting};
     face.height += 3 * brick[1] + 4 * (brick[2] - 0.5f) * (place.along - 0.5f);
@@ -49,8 +51,8 @@ Texel Brickwork(Vec2 uv, Grid bricks, float joint) {
 
     Texel texel{.color = Mortar, .height = pitting - 5};
     texel.Shade(0.12f * pitting - 0.4f * Ramp(-0.4f, 0.7f, Noise(uv, 7, 35)));
-    texel.Reveal(face, Ramp(joint * 0.55f, joint * 1.35f, toEdge));
-    texel.Shade(-0.2f * Ramp(joint, 0, std::abs(toEdge - joint)));
+    texel.Reveal(face, Ramp(HalfJoint * 0.55f, HalfJoint * 1.35f, toEdge));
+    texel.Shade(-0.2f * Ramp(HalfJoint, 0, std::abs(toEdge - HalfJoint)));
     return texel;
 }
 
@@ -78,12 +80,12 @@ Texel PaintDarkConcrete(Vec2 uv) {
     texel.Coat(Soot, 0.3f * Ramp(0, 0.9f, Clouds(uv, 7, 5, 15, 0.75f)));
     texel.Coat(Limescale, 0.1f * Ramp(0.35f, 1, Clouds(uv, 11, 4, 16, 0.8f)));
     texel.Coat(Soot, 0.35f * Spots(Warp(uv, 30, 0.008f, 17), 13, 0.2f, 0.3f, 17));
-    texel.Carve(Cracks(uv, 6, 0.016f, 18), 6, 0.5f);
+    texel.Carve(Cracks(uv, 9, 0.017f, 18), 5, 0.36f);
     return texel;
 }
 
 Texel PaintBrick(Vec2 uv) {
-    Texel texel = Brickwork(uv, {9, 28}, 0.0028f);
+    Texel texel = Brickwork(uv);
     texel.Coat(Limescale, 0.22f * Ramp(0.3f, 1.1f, Clouds(uv, 6, 5, 36, 0.8f)));
     texel.Coat(Soot, 0.38f * Streaks(uv, 37));
     return texel;
@@ -91,7 +93,7 @@ Texel PaintBrick(Vec2 uv) {
 
 Texel PaintPlaster(Vec2 uv) {
     constexpr Vec3 Limewash{0.68f, 0.65f, 0.57f};
-    constexpr Vec3 OlderCoat{0.6f, 0.585f, 0.53f};
+    constexpr Vec3 OlderCoat{0.635f, 0.605f, 0.54f};
     constexpr Vec3 Damp{0.36f, 0.34f, 0.27f};
 
     const float trowel = Clouds(uv, 12, 3, 40);
@@ -99,16 +101,10 @@ Texel PaintPlaster(Vec2 uv) {
     Texel texel{.color = Limewash, .height = 2.5f * trowel + 0.8f * grain};
     texel.Shade(0.025f * trowel + 0.03f * grain);
 
-    // Decay goes in layers: first the limewash flakes off, then the plaster falls from the bricks.
-    const float decay = Clouds(uv, {6, 7}, 6, 42, 0.62f);
-    texel.Reveal({.color = OlderCoat * (1 + 0.07f * grain), .height = texel.height - 2}, Ramp(0.42f, 0.47f, decay));
-    texel.Reveal({.color = Mortar * (1.05f + 0.14f * grain), .height = 2 * grain - 6}, Ramp(0.82f, 0.87f, decay));
-    if (const float bare = Ramp(1.02f, 1.08f, decay); bare > 0) {
-        Texel bricks = Brickwork(uv, {16, 50}, 0.0018f);
-        bricks.height -= 12;
-        bricks.Coat(Mortar, 0.3f);
-        texel.Reveal(bricks, bare);
-    }
+    // Decay goes in layers: first the limewash flakes off, then the plaster crumbles to its coarse ground.
+    const float decay = Clouds(uv, {7, 8}, 6, 42, 0.68f);
+    texel.Reveal({.color = OlderCoat * (1 + 0.07f * grain), .height = texel.height - 3}, Ramp(0.25f, 0.3f, decay));
+    texel.Reveal({.color = Mortar * (1.14f + 0.14f * grain), .height = 2 * grain - 8}, Ramp(0.66f, 0.71f, decay));
     texel.Coat(Damp, 0.34f * Streaks(uv, 43) + 0.13f * Ramp(-0.2f, 1, Clouds(uv, 5, 5, 44, 0.75f)));
     texel.Carve(Cracks(uv, 6, 0.011f, 45), 3, 0.3f);
     return texel;

@@ -38,8 +38,8 @@ Texel PaintedSteel(Vec2 uv, Vec3 paint, float soundness, int seed) {
 
 Texel PaintRust(Vec2 uv) {
     constexpr Vec3 Old{0.3f, 0.19f, 0.145f};
-    constexpr Vec3 Brown{0.44f, 0.26f, 0.165f};
-    constexpr Vec3 Fresh{0.6f, 0.35f, 0.17f};
+    constexpr Vec3 Brown{0.41f, 0.26f, 0.18f};
+    constexpr Vec3 Fresh{0.55f, 0.34f, 0.19f};
     constexpr Vec3 LastPaint{0.36f, 0.39f, 0.37f};
 
     const float age = Clouds(uv, 6, 6, 60, 0.8f);
@@ -73,7 +73,7 @@ Texel PaintCorrugatedSheet(Vec2 uv) {
     const float ragged = Clouds(uv, {60, 12}, 3, 74);
     const float runLength = 0.1f + 0.8f * Dice(bolt.index, rail.index, 75)[0];
     const float run = Ramp(0.011f + 0.005f * ragged, 0, fromBolt) * Ramp(1 - runLength, 1, rail.along);
-    const float bloom = Ramp(0.45f, 1, Clouds(uv, {12, 5}, 5, 76, 0.75f) + 0.45f * Ramp(0.05f, 0, rail.toEdge));
+    const float bloom = Ramp(0.2f, 1.3f, Clouds(uv, {12, 5}, 5, 76, 0.75f) + 0.45f * Ramp(0.05f, 0, rail.toEdge));
     texel.Coat(RustStain * (1 + 0.2f * ragged), 0.75f * run + 0.8f * bloom);
     texel.Reveal({.color = RustStain * 0.55f, .height = texel.height + 6},
                  Ramp(0.0055f, 0.003f, std::hypot(fromBolt, rail.toEdge)));
@@ -85,7 +85,7 @@ Texel PaintDarkSteel(Vec2 uv) {
 }
 
 Texel PaintRedSteel(Vec2 uv) {
-    return PaintedSteel(uv, {0.58f, 0.14f, 0.11f}, 0.6f, 90);
+    return PaintedSteel(uv, {0.53f, 0.17f, 0.14f}, 0.6f, 90);
 }
 
 Texel PaintWireFence(Vec2 uv) {

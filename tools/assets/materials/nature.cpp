@@ -60,7 +60,7 @@ Texel PaintEarth(Vec2 uv) {
 
 Texel PaintGrass(Vec2 uv) {
     constexpr Vec3 Soil{0.2f, 0.185f, 0.125f};
-    constexpr Vec3 Green{0.27f, 0.345f, 0.17f};
+    constexpr Vec3 Green{0.285f, 0.345f, 0.195f};
     constexpr Vec3 Straw{0.46f, 0.43f, 0.26f};
     constexpr int Layers = 4;
 
@@ -93,16 +93,16 @@ Texel PaintRock(Vec2 uv) {
     const Vec2 folded = Warp(uv, 6, 0.022f, 130);
     const Cell block = Mosaic(folded, {4, 7}, 131);
     const float bedding = Clouds(folded, {3, 22}, 3, 132, 0.7f);
-    const float rough = Clouds(uv, 10, 6, 133, 0.72f);
-    const float fissure = Ramp(0.05f, 0, block.toEdge) * Ramp(-0.5f, 0.4f, Noise(uv, 5, 134));
+    const float rough = Clouds(uv, 10, 6, 133, 0.9f);
+    const float fissure = Ramp(0.035f, 0, block.toEdge + 0.012f * rough) * Ramp(-0.5f, 0.4f, Noise(uv, 5, 134));
 
-    Texel texel{.color = Limestone, .height = 6 * rough + 5 * bedding};
+    Texel texel{.color = Limestone, .height = 4 * rough + 5 * bedding};
     texel.height += 22 * block.dice[0] * Ramp(0, 0.25f, block.toEdge);
     texel.Coat(Ochre, 0.6f * Ramp(0, 1, Clouds(folded, {4, 8}, 3, 135)));
-    texel.Shade(0.11f * rough + 0.07f * bedding + 0.08f * (block.dice[1] - 0.5f));
+    texel.Shade(0.16f * rough + 0.07f * bedding + 0.08f * (block.dice[1] - 0.5f));
     texel.Coat(Lichen, 0.5f * Ramp(0.62f, 0.78f, Clouds(uv, 14, 4, 136, 0.8f)));
-    texel.Coat(Moss, 0.55f * Ramp(0.3f, 1, Clouds(uv, 6, 5, 137, 0.8f) + 0.5f * fissure));
-    texel.Carve(fissure, 12, 0.45f);
+    texel.Coat(Moss, 0.4f * Ramp(0.1f, 1.1f, Clouds(uv, 8, 5, 137, 0.8f) + 0.5f * fissure));
+    texel.Carve(fissure, 10, 0.33f);
     return texel;
 }
 

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/mixer.h"
+#include "engine/audio/sound_listener.h"
+#include "engine/audio/sound_source.h"
+#include "engine/scene/node.h"
+#include "support/test_app.h"
+
+namespace mt {
+namespace {
+
+constexpr int ToneRate = 22050;
+
+SoundSource& AddTone(Vec3 position = {}) {
+    std::vector<float> second(ToneRate);
+    for (int i = 0; i < ToneRate; ++i) second[i] = 0.5f * std::sin(2 * Pi * 441 * i / ToneRate);
+    SoundSource& source = Node::Create("tone", position).Add<SoundSource>();
+    source.clip = MakeSoundClip(second, ToneRate);
+    return source;
+}
+
+/// The level in the left and the right ear, once the device has eased into the newest settings.
+Vec2 Hear(TestApp& app) {
+    app.Step();
+    Mixer::RenderLoopback(0.05f);
+    const std::vector<Vec2> samples = Mixer::RenderLoopback(0.1f);
+    Vec2 energy;
+    for (const Vec2 sample : samples) energy += sample * sample;
+    return glm::sqrt(energy / static_cast<float>(samples.size()));
+}
+
+TEST(Sound, ComesFromTheSideOfTheListenerThatItIsOn) {
+    TestApp app;
+    ASSERT_TRUE(Mixer::OpenLoopback());
+    Node& ears = Node::Create("ears", {9000, -3000, 40});
+    ears.Add<SoundListener>();
+    SoundSource& source = AddTone();
+    source.loop = true;
+    source.Play();
+
+    const struct {
+        float yaw;
+        Vec3 offset;
+        float blend;
+        int side;
+    } cases[] = {
+        {0, Axis::Right, 1, 1},     {0, Axis::Left, 1, -1},  {0, Axis::Forward, 1, 0},
+        {90, Axis::Forward, 1, -1}, {90, Axis::Back, 1, 1},  {0, Axis::Right, 0, 0},
+        {0, Axis::Left, 0.6f, -1},  {0, Vec3{0, 0, 0}, 1, 0},
+    };
+    for (const auto& [yaw, offset, blend, side] : cases) {
+        ears.SetYaw(yaw);
+        source.Owner().SetPosition(ears.Position() + offset);
+        source.spatialBlend = blend;
+        const Vec2 level = Hear(app);
+        const float balance = (level.y - level.x) / (level.x + level.y);
+        EXPECT_NEAR(balance, side, side == 0 ? 0.05f : 0.5f) << "yaw " << yaw << ", x " << offset.x << ", " << blend;
+    }
+}
+
+TEST(Sound, FadesInAStraightLineWithDistanceAndFollowsBothVolumes) {
+    TestApp app;
+    ASSERT_TRUE(Mixer::OpenLoopback());
+    Node::Create("ears").Add<SoundListener>();
+    SoundSource& source = AddTone(Axis::Forward);
+    source.loop = true;
+    source.minDistance = 4;
+    source.maxDistance = 44;
+    source.Play();
+    const float full = Hear(app).x;
+    ASSERT_GT(full, 0.1f);
+
+    const struct {
+        float distance, blend, volume, listenerVolume, share;
+    } cases[] = {
+        {4, 1, 1, 1, 1},  {14, 1, 1, 1, 0.75f},   {34, 1, 1, 1, 0.25f},      {60, 1, 1, 1, 0},
+        {60, 0, 1, 1, 1}, {60, 0.6f, 1, 1, 0.4f}, {1, 0, 0.5f, 0.4f, 0.2f},
+    };
+    for (const auto& [distance, blend, volume, listenerVolume, share] : cases) {
+        source.Owner().SetPosition(Axis::Forward * distance);
+        source.spatialBlend = blend;
+        source.volume = volume;
+        Mixer::SetVolume(listenerVolume);
+        EXPECT_NEAR(Hear(app).x / full, share, 0.02f) << distance << " m, blend " << blend;
+    }
+    source.Owner().Destroy();
+    EXPECT_LT(Hear(app).x, 0.001f);
+}
+
+TEST(Sound, EndsByItsPitchInRealTimeWithOrWithoutADevice) {
+    for (const bool withDevice : {true, false}) {
+        TestApp app;
+        Clock::SetTimeScale(0);
+        ASSERT_TRUE(!withDevice || Mixer::OpenLoopback());
+        const auto playFor = [&](float seconds) {
+            app.RunFor(seconds);
+            Mixer::RenderLoopback(seconds);
+            app.Step();
+        };
+        SoundSource& fast = AddTone();
+        SoundSource& plain = AddTone();
+        SoundSource& looping = AddTone();
+        for (SoundSource* source : {&fast, &plain, &looping}) source->Play();
+        fast.pitch = 2;
+        looping.loop = true;
+
+        playFor(0.7f);
+        EXPECT_FALSE(fast.IsPlaying()) << withDevice;
+        EXPECT_TRUE(plain.IsPlaying()) << withDevice;
+        playFor(0.5f);
+        EXPECT_FALSE(plain.IsPlaying()) << withDevice;
+        EXPECT_TRUE(looping.IsPlaying()) << withDevice;
+    }
+}
+
+TEST(SoundClip, ReadsWavFilesAndRefusesDamagedOnes) {
+    using namespace std::string_literals;
+    const std::string header = "RIFF\0\0\0\0WAVEfmt \x10\0\0\0"s;
+    const std::string stereo24 = "\1\0\2\0\x40\x1F\0\0\0\0\0\0\6\0\x18\0"s;
+    const std::string oddChunk = "LIST\1\0\0\0x\0"s;
+    const std::string file = header + stereo24 + oddChunk + "data\6\0\0\0\x99\x34\x12\x99\xFF\xFF"s;
+
+    const SoundClipPtr clip = DecodeWav(file);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->samples, (std::vector<int16_t>{0x1234, -1}));
+    EXPECT_FLOAT_EQ(clip->Duration(), 1.0f / 8000);
+
+    for (size_t length = 0; length < file.size(); ++length) EXPECT_FALSE(DecodeWav(file.substr(0, length))) << length;
+    // The encoding, the channels, the sample rate and the sample size, each zeroed.
+    for (const size_t field : {0, 2, 4, 14}) {
+        EXPECT_FALSE(DecodeWav(std::string(file).replace(header.size() + field, 2, 2, '\0'))) << field;
+    }
+}
+
+}  // namespace
+}  // namespace mt
