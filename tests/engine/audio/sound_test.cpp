@@ -25,7 +25,7 @@ Vec2 Hear(TestApp& app) {
     Mixer::RenderLoopback(0.05f);
     const std::vector<Vec2> samples = Mixer::RenderLoopback(0.1f);
     Vec2 energy;
-    for (const Vec2 sample : samples) energy += sample * sample;
+    for (const Vec2& sample : samples) energy += sample * sample;
     return glm::sqrt(energy / static_cast<float>(samples.size()));
 }
 
@@ -44,9 +44,8 @@ TEST(Sound, ComesFromTheSideOfTheListenerThatItIsOn) {
         float blend;
         int side;
     } cases[] = {
-        {0, Axis::Right, 1, 1},     {0, Axis::Left, 1, -1},  {0, Axis::Forward, 1, 0},
-        {90, Axis::Forward, 1, -1}, {90, Axis::Back, 1, 1},  {0, Axis::Right, 0, 0},
-        {0, Axis::Left, 0.6f, -1},  {0, Vec3{0, 0, 0}, 1, 0},
+        {0, Axis::Right, 1, 1}, {0, Axis::Left, 1, -1}, {0, Axis::Forward, 1, 0},  {90, Axis::Forward, 1, -1},
+        {90, Axis::Back, 1, 1}, {0, Axis::Right, 0, 0}, {0, Axis::Left, 0.6f, -1}, {0, Vec3{0, 0, 0}, 1, 0},
     };
     for (const auto& [yaw, offset, blend, side] : cases) {
         ears.SetYaw(yaw);
@@ -73,7 +72,7 @@ TEST(Sound, FadesInAStraightLineWithDistanceAndFollowsBothVolumes) {
     const struct {
         float distance, blend, volume, listenerVolume, share;
     } cases[] = {
-        {4, 1, 1, 1, 1},  {14, 1, 1, 1, 0.75f},   {34, 1, 1, 1, 0.25f},      {60, 1, 1, 1, 0},
+        {4, 1, 1, 1, 1},  {14, 1, 1, 1, 0.75f},   {34, 1, 1, 1, 0.25f},     {60, 1, 1, 1, 0},
         {60, 0, 1, 1, 1}, {60, 0.6f, 1, 1, 0.4f}, {1, 0, 0.5f, 0.4f, 0.2f},
     };
     for (const auto& [distance, blend, volume, listenerVolume, share] : cases) {

@@ -99,7 +99,8 @@ Texel PaintGlow(Vec2 uv) {
 
 Texel PaintSmoke(Vec2 uv) {
     const float billows = Clouds(uv, 4, 4, 220, 0.45f);
-    return {.color = Vec3(0.88f + 0.12f * billows), .alpha = Ramp(-0.1f, 1, Falloff(uv) + 0.2f * billows) * Ramp(0, 0.25f, Falloff(uv))};
+    return {.color = Vec3(0.88f + 0.12f * billows),
+            .alpha = Ramp(-0.1f, 1, Falloff(uv) + 0.2f * billows) * Ramp(0, 0.25f, Falloff(uv))};
 }
 
 }  // namespace mt::assets

@@ -87,7 +87,8 @@ Recording ExplorationMusic() {
 }
 
 Recording MissionMotif() {
-    return Reverberate(Perform(MissionLines, 230), {.seconds = 1.6f, .size = 0.7f, .brightness = 5000, .wetness = 0.4f});
+    return Reverberate(Perform(MissionLines, 230),
+                       {.seconds = 1.6f, .size = 0.7f, .brightness = 5000, .wetness = 0.4f});
 }
 
 }  // namespace mt::assets

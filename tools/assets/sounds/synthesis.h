@@ -145,9 +145,9 @@ Signal Thump(float hertz, float decay);
 
 /// The space that a sound is heard in.
 struct Room {
-    float seconds;    ///< Until the echoes have fallen by 60 dB.
-    float size;       ///< 1 for a factory hall.
-    float brightness; ///< The frequency above which the walls swallow sound.
+    float seconds;     ///< Until the echoes have fallen by 60 dB.
+    float size;        ///< 1 for a factory hall.
+    float brightness;  ///< The frequency above which the walls swallow sound.
     float wetness;
 };
 
