@@ -12,9 +12,11 @@
 #include "engine/base/log.h"
 #include "engine/base/tasks.h"
 #include "engine/input/input_feed.h"
+#include "engine/input/sdl_input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 
 namespace mt {
 namespace {
@@ -32,6 +34,7 @@ void QuitOnSignals() {
 
 Application::Application(const Options& options) : _pacer(options.step) {
     requestedExitCode = StillRunning;
+    Ui::SetScreenSize(options.size);
     if (options.output == Output::None) return;
 
     std::string error;
@@ -42,6 +45,7 @@ Application::Application(const Options& options) : _pacer(options.step) {
         return;
     }
     if (options.output == Output::Window) Mixer::Open();
+    _input = std::make_unique<SdlInput>(_window->Handle());
 }
 
 Application::~Application() {
@@ -65,6 +69,7 @@ void Application::Step() {
     Clock::Advance(_pacer.WaitForFrame());
     if (_window) PollEvents();
     InputFeed::BeginFrame();
+    Ui::Step();
     Simulate();
     if (_window) Draw();
     Scene::EndFrame();
@@ -80,15 +85,17 @@ bool Application::IsQuitting() {
 }
 
 void Application::PollEvents() {
+    _input->Sync();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
             case SDL_QUIT: Quit(); break;
             // Only phones send these two. A desktop window that loses the focus is not paused.
             case SDL_APP_WILLENTERBACKGROUND: Scene::NotifyPause(true); break;
             case SDL_APP_DIDENTERFOREGROUND: Scene::NotifyPause(false); break;
-            default: break;
+            default: _input->Handle(event);
         }
     }
+    Ui::SetScreenSize(_window->PixelSize());
 }
 
 void Application::Simulate() {

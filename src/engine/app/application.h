@@ -9,6 +9,7 @@
 
 namespace mt {
 
+class SdlInput;
 class Window;
 
 enum class Output {
@@ -49,6 +50,7 @@ private:
 
     FramePacer _pacer;
     std::unique_ptr<Window> _window;
+    std::unique_ptr<SdlInput> _input;
 };
 
 }  // namespace mt

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/ui/text_block.h"
+#include "engine/ui/widget.h"
+
+namespace mt {
+
+/// Text, which wraps at the widget's width and asks a stack for the height that this takes. It takes no pointer.
+/// Setting what is already set costs a comparison, so a label may be written every frame.
+class Label final : public Widget {
+public:
+    explicit Label(std::string_view text = "", const TextStyle& style = {});
+
+    /// With its tags.
+    const std::string& Text() const { return _block.Text(); }
+    /// What a reader sees.
+    std::string PlainText() const { return _block.PlainText(); }
+    const TextStyle& Style() const { return _block.Style(); }
+
+    Label& SetText(std::string_view text);
+    Label& SetStyle(const TextStyle& style);
+    Label& SetColor(Color color) { return Restyle(&TextStyle::color, color); }
+    Label& SetAlign(Align align) { return Restyle(&TextStyle::align, align); }
+    Label& SetBold(bool bold = true) { return Restyle(&TextStyle::bold, bold); }
+    Label& SetShadow(Color color) { return Restyle(&TextStyle::shadow, color); }
+    Label& SetOutline(Color color, float width);
+    /// Shows the text as it stands, tags and all.
+    Label& SetLiteral() { return Restyle(&TextStyle::rich, false); }
+
+private:
+    template <class T>
+    Label& Restyle(T TextStyle::*field, T value) {
+        TextStyle style = Style();
+        style.*field = value;
+        return SetStyle(style);
+    }
+
+    Extent Measure(int axis) override;
+    void Draw(Painter& painter) override;
+
+    TextBlock _block;
+};
+
+}  // namespace mt

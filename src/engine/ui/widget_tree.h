@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/painter.h"
+#include "engine/ui/widget.h"
+
+namespace mt {
+
+/// The walks over widgets that have been laid out.
+class WidgetTree {
+public:
+    static Placement ToScreen(const Widget& widget);
+    /// `painter` is the parent's.
+    static void Draw(Widget& widget, Painter painter);
+    /// The topmost widget that takes a pointer at that point of the parent's space.
+    static Widget* Pick(Widget& widget, Vec2 point);
+
+private:
+    static Placement ToParent(const Widget& widget);
+    static float FittingScale(const Widget& widget);
+};
+
+}  // namespace mt
