@@ -1,6 +1,7 @@
 #include "game/interface/kit/ui_kit.h"
 
 #include "engine/ui/painter.h"
+#include "game/core/audio.h"
 #include "game/core/settings/settings.h"
 
 namespace mt {
@@ -16,6 +17,7 @@ constexpr float WindowMargin = 6;    ///< The least gap between a frame and the 
 constexpr float WindowChrome = 120;  ///< The height that a scrolling window keeps for its title and margins.
 
 constexpr Color ButtonColor{0.1f, 0.08f, 0.08f, 0.92f};
+constexpr float ClickVolume = 0.5f;
 constexpr float Glow = 1.5f;
 constexpr ButtonTints GlowingTints{
     .normal = Colors::White * Glow,
@@ -76,6 +78,7 @@ Button& UiKit::Btn(Widget& parent, std::string_view text, std::function<void()> 
         .SetMinimum({0, height});
     Label(button, text, fontSize, TextC, Align::MiddleLeft);
     button.onClick = [action = std::move(onClick)] {
+        Audio::Play("klik", ClickVolume);
         if (action) action();
     };
     return button;
