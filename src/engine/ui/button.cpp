@@ -22,8 +22,8 @@ void Button::Draw(Painter& painter) {
 }
 
 bool Button::OnClick(const PointerEvent&) {
-    // A copy, since the handler may replace itself.
-    if (_available && onClick) std::function(onClick)();
+    const auto handler = onClick;  // It may replace itself.
+    if (_available && handler) handler();
     return true;
 }
 
