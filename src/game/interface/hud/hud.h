@@ -16,9 +16,12 @@
 
 namespace mt {
 
+class ChatPanel;
 class GameController;
+class Label;
 class MessageFeed;
 class PlayerController;
+class Widget;
 
 enum class InventoryTab { Items, Skills, Character };
 
@@ -26,12 +29,17 @@ class Hud : public Component {
 public:
     static Hud& Create(GameController& game);
 
+    /// Covers the screen, beneath every window. Whatever else belongs on the HUD goes here.
+    Widget& Root() const { return *_root; }
+
     // Windows
 
     /// Returns the column to fill; with `scroll`, a scrolling list.
-    Node& OpenWindow(std::string_view name, Vec2 size, std::string_view title, bool scroll = false);
+    Widget& OpenWindow(std::string_view name, Vec2 size, std::string_view title, bool scroll = false);
     /// Closes whatever is open. Without `resume` the world stays as it is, for the overlay that follows.
     void Close(bool resume = true);
+    /// A button that closes the window and resumes the world.
+    void AddCloseButton(Widget& parent, std::string_view caption = "Zatvori", float width = 200);
     /// Opens or closes "inventory", "journal", "map" or "pause", unless a dialogue or the death window is in the way.
     void Toggle(std::string_view name);
     /// Whether a window, a dialogue or the chat input has the player's attention.
@@ -62,11 +70,35 @@ public:
     void Notify(std::string_view text);
     /// An empty sender marks a line from the game itself. Neither text is read as markup.
     void AddChat(std::string_view from, std::string_view text);
+    /// Shows the chat input, when online and nothing else is open.
+    void OpenChat();
 
     Ref<GameController> game;
     Ref<PlayerController> player;  ///< Empty until the player has spawned.
 
 private:
+    void Build(Widget& canvas);
+    void Update() override;
+    void ReadMenuControls();
+
+    /// Replaces whatever is open with an empty widget that covers the screen.
+    Widget& OpenOverlay(std::string_view name, std::string_view nodeName);
+    void OpenSettings();
+    void EndDialog();
+    void PauseWorld(bool paused);
+    /// Hands the cursor and the player's controls to the interface, or back to the game.
+    void TakeInput(bool taken);
+
+    Ref<Widget> _canvas;
+    Ref<Widget> _root;
+    Ref<Label> _prompt;
+    Ref<MessageFeed> _notes;
+    Ref<ChatPanel> _chat;
+
+    Ref<Widget> _overlay;
+    std::string _overlayName;
+    Dialog _dialog;
+    std::function<void()> _dialogEnd;
 };
 
 }  // namespace mt

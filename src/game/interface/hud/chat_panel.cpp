@@ -1,0 +1,71 @@
+#include "game/interface/hud/chat_panel.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/text.h"
+#include "game/core/settings/settings.h"
+#include "game/interface/hud/message_feed.h"
+#include "game/interface/kit/ui_kit.h"
+#include "game/multiplayer/net.h"
+
+namespace mt {
+namespace {
+
+constexpr Color OnlineColor{0.6f, 0.9f, 1};
+constexpr Color SpeechColor{0.85f, 0.95f, 1};
+constexpr MessageFeed::Style LogStyle{.fontSize = 17, .mostLines = 7, .seconds = 12};
+constexpr float Width = 520;
+constexpr int LongestMessage = 140;
+
+std::string OnlineLine() {
+    if (!Net::Active) return "";
+    std::vector<std::string> names;
+    for (const auto& [id, name] : Net::Players) names.push_back(name);
+    return fmt::format("ONLINE ({}) · {} igrača: {}{}", Net::IsHost ? "domaćin" : "gost", names.size(),
+                       Text::Join(names, ", "), Settings::IsMobile() ? "" : "  · T = chat");
+}
+
+}
+
+void ChatPanel::OnAdded() {
+    Widget::OnAdded();
+    Stretch();
+    _online = UiKit::Label(*this, "", 15, OnlineColor).SetLiteral();
+    _online->Pin(Align::UpperLeft, {24, -125}, {Width, 40});
+
+    _log = Add<MessageFeed>("chat", LogStyle);
+    _log->SetStack({.spacing = 2, .align = Align::LowerLeft}).Pin(Align::LowerLeft, {24, 150}, {Width, 160});
+
+    _input = UiKit::MakeInput(*this, "", "Poruka… (Enter šalje, Esc zatvara)", Width).SetCharacterLimit(LongestMessage);
+    _input->Pin(Align::LowerLeft, {24, 100}, {Width, 40}).Show(false);
+    _input->onEndEdit = [this](const std::string& text) { SendChat(text); };
+
+    Listen(Net::ChatReceived, [this](const std::string& from, const std::string& text) { AddLine(from, text); });
+    Listen(Net::PlayersChanged, [this] { RefreshOnline(); });
+    RefreshOnline();
+}
+
+void ChatPanel::RefreshOnline() {
+    _online->SetText(OnlineLine());
+}
+
+void ChatPanel::AddLine(std::string_view from, std::string_view text) {
+    const std::string line = from.empty() ? fmt::format("» {}", text) : fmt::format("{}: {}", from, text);
+    _log->AddLine(RichText::Literal(line), from.empty() ? UiKit::Muted : SpeechColor);
+}
+
+void ChatPanel::BeginTyping() {
+    _input->SetText("").Show().Focus();
+}
+
+bool ChatPanel::IsTyping() const {
+    return _input->IsShown();
+}
+
+void ChatPanel::SendChat(const std::string& text) {
+    if (!Text::IsBlank(text)) Net::SendChat(text);
+    _input->Show(false);
+    onInputClosed();
+}
+
+}

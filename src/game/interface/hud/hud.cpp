@@ -1,0 +1,156 @@
+#include "game/interface/hud/hud.h"
+
+#include <fmt/format.h>
+
+#include "engine/input/input.h"
+#include "game/core/flow/game_controller.h"
+#include "game/core/flow/startup_gate.h"
+#include "game/core/settings/controls.h"
+#include "game/core/settings/settings.h"
+#include "game/core/state/game_state.h"
+#include "game/interface/hud/chat_panel.h"
+#include "game/interface/hud/message_feed.h"
+#include "game/interface/hud/objective_panel.h"
+#include "game/interface/hud/status_panel.h"
+#include "game/interface/kit/ui_kit.h"
+#include "game/multiplayer/net.h"
+
+namespace mt {
+namespace {
+
+constexpr int CanvasOrder = 10;
+constexpr MessageFeed::Style NoteStyle{.fontSize = 18, .mostLines = 6, .seconds = 4};
+
+void AddKeyHints(Widget& root) {
+    UiKit::Label(root,
+                 "WASD kretanje · Miš kamera · SHIFT sprint · SPACE skok · CTRL čučanj · E interakcija · "
+                 "Lijevi klik napad · TAB inventar · J misije · M mapa · ESC pauza",
+                 14, UiKit::Muted, Align::LowerLeft)
+        .Anchor({0, 0}, {1, 0}, {24, 8}, {-24, 30});
+}
+
+}
+
+Hud& Hud::Create(GameController& game) {
+    Canvas& canvas = UiKit::MakeCanvas("HUD", CanvasOrder);
+    auto& hud = canvas.Owner().Add<Hud>();
+    hud.game = game;
+    hud.Build(canvas);
+    return hud;
+}
+
+void Hud::Build(Widget& canvas) {
+    _canvas = canvas;
+    _root = UiKit::Full(canvas, "prikaz");
+    Root().Add<StatusPanel>("statistike");
+    Root().Add<ObjectivePanel>("cilj");
+
+    _prompt = UiKit::Label(Root(), "", 22, UiKit::TextC, Align::Center);
+    _prompt->Pin(Align::LowerCenter, {0, 130}, {700, 40});
+
+    _notes = Root().Add<MessageFeed>("obavijesti", NoteStyle);
+    _notes->SetStack({.spacing = 4}).Pin(Align::MiddleLeft, {24, 40}, {480, 220});
+
+    _chat = Root().Add<ChatPanel>("online");
+    _chat->onInputClosed = [this] {
+        if (!_overlay) TakeInput(false);
+    };
+    if (!Settings::IsMobile()) AddKeyHints(Root());
+
+    Listen(GameState::Notify, [this](const std::string& text) { Notify(text); });
+    Listen(GameState::QuestsChanged, [this] {
+        if (_overlayName == "journal") OpenJournal();
+    });
+}
+
+void Hud::Update() {
+    ReadMenuControls();
+}
+
+void Hud::ReadMenuControls() {
+    if (_chat->IsTyping() || _overlayName == "dialog" || StartupGate::IsShowing()) return;
+    if (Net::Active && Controls::Pressed("chat")) {
+        OpenChat();
+    } else if (Controls::Pressed("pauza")) {
+        _overlay ? Close() : Toggle("pause");
+    } else if (Controls::Pressed("inventar")) {
+        Toggle("inventory");
+    } else if (Controls::Pressed("misije")) {
+        Toggle("journal");
+    } else if (Controls::Pressed("mapa")) {
+        Toggle("map");
+    }
+}
+
+Widget& Hud::OpenOverlay(std::string_view name, std::string_view nodeName) {
+    std::string newName(name);    // It may be a view of the name that is about to be cleared.
+    Close(false);
+    _overlayName = std::move(newName);
+    _overlay = UiKit::Full(*_canvas, nodeName);
+    return *_overlay;
+}
+
+Widget& Hud::OpenWindow(std::string_view name, Vec2 size, std::string_view title, bool scroll) {
+    Widget& overlay = OpenOverlay(name, fmt::format("meni_{}", name));
+    PauseWorld(true);
+    return UiKit::Window(overlay, size, title, scroll);
+}
+
+void Hud::Close(bool resume) {
+    if (_overlay) _overlay->Remove();
+    _overlay = nullptr;
+    _overlayName.clear();
+    if (resume) PauseWorld(false);
+}
+
+void Hud::AddCloseButton(Widget& parent, std::string_view caption, float width) {
+    const auto close = [this] { Close(); };
+    UiKit::Btn(parent, caption, close, width);
+}
+
+void Hud::Toggle(std::string_view name) {
+    if (_overlayName == name) return Close();
+    if (_overlayName == "dialog" || _overlayName == "death" || StartupGate::IsShowing()) return;
+    if (name == "inventory") OpenInventory();
+    if (name == "journal") OpenJournal();
+    if (name == "pause") OpenPause();
+}
+
+bool Hud::MenuOpen() const {
+    return _overlay || _chat->IsTyping();
+}
+
+void Hud::PauseWorld(bool paused) {
+    if (StartupGate::IsShowing()) return;
+    Clock::SetTimeScale(paused && !Net::Active ? 0 : 1);
+    TakeInput(paused);
+}
+
+void Hud::TakeInput(bool taken) {
+    if (taken) {
+        Cursor::Free();
+    } else if (!Settings::IsMobile()) {
+        Cursor::Lock();
+    }
+}
+
+void Hud::SetPrompt(std::string_view text) {
+    const bool namesKey = !text.empty() && !Settings::IsMobile();
+    _prompt->SetText(fmt::format("{}{}", namesKey ? "[E] " : "", text));
+}
+
+void Hud::Notify(std::string_view text) {
+    if (!text.empty()) _notes->AddLine(text, UiKit::TextC);
+}
+
+void Hud::AddChat(std::string_view from, std::string_view text) {
+    _chat->AddLine(from, text);
+}
+
+void Hud::OpenChat() {
+    if (!Net::Active || _overlay) return;
+    _chat->BeginTyping();
+    TakeInput(true);
+}
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/color.h"
+#include "engine/ui/widget.h"
+
+namespace mt {
+
+/// The last few lines of something, newest at the bottom. Each fades away by itself.
+class MessageFeed final : public Widget {
+public:
+    struct Style {
+        float fontSize;
+        int mostLines;
+        float seconds;    ///< Until a line begins to fade.
+    };
+
+    explicit MessageFeed(Style style) : _style(style) {}
+
+    void AddLine(std::string_view richText, Color color);
+
+private:
+    Style _style;
+};
+
+}

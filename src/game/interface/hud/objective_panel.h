@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace mt {
+
+class Label;
+
+/// Top right: what to do next, and the way there.
+class ObjectivePanel final : public Widget {
+private:
+    void OnAdded() override;
+
+    void Refresh();
+    /// The arrow and the distance change as the player moves, with no event to say so.
+    Routine KeepFresh();
+
+    Ref<Label> _objective;
+};
+
+}

@@ -1,0 +1,55 @@
+#include "game/interface/hud/status_panel.h"
+
+#include <fmt/format.h>
+
+#include "game/core/flow/game_controller.h"
+#include "game/core/state/game_state.h"
+#include "game/interface/kit/ui_kit.h"
+
+namespace mt {
+namespace {
+
+constexpr Color StaminaColor{0.85f, 0.75f, 0.3f};
+constexpr Color EnergyColor{1, 0.45f, 0.1f};
+constexpr Color TrackColor{0, 0, 0, 0.6f};
+constexpr Vec2 BarInset{2, 2};
+
+std::string LevelLine() {
+    std::string line = fmt::format("Nivo {} · {}/{} XP  ·  <color=#7CFC9A>{} KM</color>", GameState::Level,
+                                   GameState::Xp, GameState::XpForNext(), GameState::Money);
+    if (GameState::SkillPoints > 0) line += fmt::format("  · {} bod vještine (TAB)", GameState::SkillPoints);
+    return line;
+}
+
+}
+
+void StatusPanel::OnAdded() {
+    Widget::OnAdded();
+    SetStack({.spacing = 5}).Pin(Align::UpperLeft, {24, -18}, {320, 100}).SetGrow(Grow::ToPreferred);
+    UiKit::Label(*this, "ORVAN „ZIRKO“ DOLMAVIĆ", 15, UiKit::Muted);
+    _health = AddBar({280, 14}, UiKit::Red);
+    _stamina = AddBar({220, 8}, StaminaColor);
+    _energy = AddBar({240, 8}, EnergyColor);
+    _level = UiKit::Label(*this, "", 15, UiKit::Muted);
+
+    Listen(GameState::StatsChanged, [this] { RefreshStats(); });
+    RefreshStats();
+}
+
+Image& StatusPanel::AddBar(Vec2 size, Color color) {
+    auto& track = Add<Image>("traka", TrackColor);
+    track.Prefer(size).SetMinimum({0, size.y});
+    auto& fill = track.Add<Image>("punjenje", color);
+    fill.Stretch(BarInset, -BarInset);
+    return fill;
+}
+
+void StatusPanel::RefreshStats() {
+    _health->fill = GameState::Health / GameState::MaxHealth();
+    _level->SetText(LevelLine());
+}
+
+void StatusPanel::Update() {
+}
+
+}
