@@ -28,14 +28,15 @@ constexpr float ButtonGap = 10;
 
 std::string Explanation() {
     return fmt::format(
-        "Igra je besplatna i prikazuje povremene reklame ({}) samo na mirnim mjestima – nikad usred borbe ili vožnje.\n\n"
+        "Igra je besplatna i prikazuje povremene reklame ({}) samo na mirnim mjestima – nikad usred borbe ili "
+        "vožnje.\n\n"
         "Možeš birati personalizirane reklame (koriste oglasni ID uređaja), nepersonalizirane, ili ih isključiti. "
         "Izbor kasnije mijenjaš u RAČUNAR → Privatnost i reklame.\n\n"
         "Politika privatnosti: {}",
         AdsConfig::NetworkName, AdsConfig::PrivacyUrl);
 }
 
-}
+}  // namespace
 
 void AdsConsentUi::Create(Node& host) {
     if (!Ads::NeedsConsent()) return;
@@ -69,4 +70,4 @@ void AdsConsentUi::Draw(Overlay& overlay) {
     }
 }
 
-}
+}  // namespace mt

@@ -15,4 +15,4 @@ private:
     void Draw(Overlay& overlay) override;
 };
 
-}
+}  // namespace mt

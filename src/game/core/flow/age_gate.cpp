@@ -47,4 +47,4 @@ void AgeGate::Draw(Overlay& overlay) {
     if (overlay.Button({width / 2 + 20, 0.68f * height, 240, 60}, "IZLAZ", 24)) Application::Quit();
 }
 
-}
+}  // namespace mt

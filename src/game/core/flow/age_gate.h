@@ -22,4 +22,4 @@ private:
     void Draw(Overlay& overlay) override;
 };
 
-}
+}  // namespace mt

@@ -6,6 +6,7 @@
 #include "engine/graphics/environment.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "game/core/audio.h"
 #include "game/core/flow/ads.h"
 #include "game/core/flow/ads_consent_ui.h"
 #include "game/core/flow/age_gate.h"
@@ -27,7 +28,7 @@ void ChangeScene(std::string_view scene) {
     Scene::Load(scene);
 }
 
-}
+}  // namespace
 
 void GameController::OnAdded() {
     I = *this;
@@ -43,6 +44,9 @@ void GameController::OnAdded() {
     AgeGate::Create(Owner());
     AdsConsentUi::Create(Owner());
     Ads::Init();
+
+    Audio::Music("muzika_istrazivanje");
+    Audio::Ambient("vjetar");
 }
 
 void GameController::Update() {
@@ -53,8 +57,7 @@ void GameController::OnApplicationPause(bool paused) {
     if (paused && player) SaveToSlot(1);
 }
 
-void GameController::SaveToSlot(int) {
-}
+void GameController::SaveToSlot(int) {}
 
 void GameController::LoadSlot(int slot) {
     const SlotInfo info = GameState::ReadSlot(slot);
@@ -81,6 +84,7 @@ void GameController::Respawn() {
 
 void GameController::GoToMenu() {
     Net::Leave();
+    Audio::StopAmbient();
     Cursor::Free();
     ChangeScene(MenuScene);
 }
@@ -90,4 +94,4 @@ void GameController::ApplyQuality() {
     Environment::Current().fog.enabled = Settings::Fog;
 }
 
-}
+}  // namespace mt

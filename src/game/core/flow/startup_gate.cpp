@@ -14,7 +14,7 @@ constexpr float ReferenceHeight = 1080;
 constexpr float LeastScale = 0.7f;
 constexpr float GreatestScale = 2;
 
-}
+}  // namespace
 
 void StartupGate::Show() {
     Showing.Add(*this);
@@ -35,4 +35,4 @@ void StartupGate::Update() {
     Draw(overlay);
 }
 
-}
+}  // namespace mt

@@ -35,4 +35,4 @@ private:
     float _timeScaleBefore = 1;
 };
 
-}
+}  // namespace mt

@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "game/core/audio.h"
 #include "game/core/state/game_state.h"
 #include "game/geometry/mats.h"
 #include "game/geometry/primitives.h"
@@ -38,7 +39,7 @@ void BuildLeaf(Node& hinge, Vec2 opening, Color color) {
     Primitives::Add(leaf, "kvaka", Shape::Cube, Mats::Solid(Brass, 0.7f, 0.9f), HandlePosition, HandleScale);
 }
 
-}
+}  // namespace
 
 Door& Door::Create(Node& parent, std::string_view uid, Vec3 position, float width, float height,
                    std::string_view keyItem, bool lockpickable, Color color) {
@@ -96,6 +97,7 @@ void Door::SetOpen(bool open) {
     } else {
         GameState::Flags.erase(OpenFlag(uid));
     }
+    Audio::Play3D("vrata", Above(Position(), 1), 0.9f, Random::Range(0.9f, 1.1f));
     _swing.Stop();
     _swing = Run(Swing(open ? OpenDegrees : 0));
 }
@@ -110,4 +112,4 @@ Routine Door::Swing(float degrees) {
     _hinge->SetLocalRotation(to);
 }
 
-}
+}  // namespace mt

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/light.h"
 #include "engine/scene/node.h"
+#include "game/core/audio.h"
 #include "game/core/state/game_state.h"
 #include "game/core/state/item_db.h"
 #include "game/geometry/mats.h"
@@ -40,7 +41,7 @@ std::string TakenFlag(std::string_view uid) {
     return fmt::format("uzeto_{}", uid);
 }
 
-}
+}  // namespace
 
 Pickup* Pickup::Create(Node& parent, std::string_view item, std::string_view uid, Vec3 position, int amount) {
     if (GameState::Flag(TakenFlag(uid))) return nullptr;
@@ -59,7 +60,9 @@ void Pickup::BuildVisual() {
                               {0, HoverHeight, 0}, look.scale);
 
     const float glow = GameState::HasSkill("istrazivanje_1") ? GlowToASharpEye : Glow;
-    Owner().AddChild("sjaj", GlowPosition).Add<Light>(LightSettings{.color = item.color, .intensity = glow, .range = GlowRange});
+    Owner()
+        .AddChild("sjaj", GlowPosition)
+        .Add<Light>(LightSettings{.color = item.color, .intensity = glow, .range = GlowRange});
 }
 
 void Pickup::Update() {
@@ -75,7 +78,8 @@ std::string Pickup::Prompt() const {
 void Pickup::Interact(PlayerController&) {
     if (!GameState::AddItem(itemId, amount)) return;
     GameState::Flags.insert(TakenFlag(uid));
+    Audio::Play("predmet", 0.8f);
     Owner().Destroy();
 }
 
-}
+}  // namespace mt

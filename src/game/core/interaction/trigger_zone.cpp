@@ -32,4 +32,4 @@ void TriggerZone::OnPlayerEntered() {
     Entered.Raise();
 }
 
-}
+}  // namespace mt

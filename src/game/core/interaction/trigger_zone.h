@@ -24,4 +24,4 @@ private:
     void OnPlayerEntered();
 };
 
-}
+}  // namespace mt

@@ -25,7 +25,7 @@ std::string OnlineLine() {
                        Text::Join(names, ", "), Settings::IsMobile() ? "" : "  · T = chat");
 }
 
-}
+}  // namespace
 
 void ChatPanel::OnAdded() {
     Widget::OnAdded();
@@ -68,4 +68,4 @@ void ChatPanel::SendChat(const std::string& text) {
     onInputClosed();
 }
 
-}
+}  // namespace mt

@@ -34,4 +34,4 @@ private:
     Ref<TextField> _input;
 };
 
-}
+}  // namespace mt

@@ -18,7 +18,7 @@ Widget& AddFrame(Widget& overlay) {
         .ShrinkToFit(30);
 }
 
-}
+}  // namespace
 
 void Hud::StartDialog(std::string_view speaker, Dialog nodes, std::string_view start, std::function<void()> onEnd) {
     _dialog = std::move(nodes);
@@ -56,4 +56,4 @@ void Hud::EndDialog() {
     if (const auto onEnd = std::exchange(_dialogEnd, {})) onEnd();
 }
 
-}
+}  // namespace mt

@@ -29,7 +29,7 @@ void AddKeyHints(Widget& root) {
         .Anchor({0, 0}, {1, 0}, {24, 8}, {-24, 30});
 }
 
-}
+}  // namespace
 
 Hud& Hud::Create(GameController& game) {
     Canvas& canvas = UiKit::MakeCanvas("HUD", CanvasOrder);
@@ -83,7 +83,7 @@ void Hud::ReadMenuControls() {
 }
 
 Widget& Hud::OpenOverlay(std::string_view name, std::string_view nodeName) {
-    std::string newName(name);    // It may be a view of the name that is about to be cleared.
+    std::string newName(name);  // It may be a view of the name that is about to be cleared.
     Close(false);
     _overlayName = std::move(newName);
     _overlay = UiKit::Full(*_canvas, nodeName);
@@ -153,4 +153,4 @@ void Hud::OpenChat() {
     TakeInput(true);
 }
 
-}
+}  // namespace mt

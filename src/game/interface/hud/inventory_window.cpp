@@ -48,8 +48,10 @@ void AddItemRow(Hud& hud, Widget& list, const ItemDef& item, int count) {
 
     Widget& text = UiKit::VBox(row, 2).PreferWidth(540);
     UiKit::Label(text, fmt::format("{}  x{}", item.name, count));
-    UiKit::Label(text, fmt::format("{} · {} kg · vrijednost {} — {}", item.type, Text::Fixed(item.weight, 1), item.value, item.desc),
-                 15, UiKit::Muted);
+    UiKit::Label(
+        text,
+        fmt::format("{} · {} kg · vrijednost {} — {}", item.type, Text::Fixed(item.weight, 1), item.value, item.desc),
+        15, UiKit::Muted);
 
     const auto addButton = [&](std::string_view caption, std::string (*act)(std::string_view)) -> Button& {
         const auto onClick = [&hud, id = item.id, act] {
@@ -66,7 +68,8 @@ void AddItems(Hud& hud, Widget& list) {
     const std::string weight = Text::Fixed(GameState::InventoryWeight(), 1);
     UiKit::Label(list, fmt::format("Težina: {} / {} kg", weight, GameState::MaxWeight), 16, UiKit::Muted);
     if (GameState::Inventory.empty()) {
-        UiKit::Label(list, "Inventar je prazan. Predmeti u svijetu slabo svijetle — priđi i pritisni E.", 18, UiKit::Muted);
+        UiKit::Label(list, "Inventar je prazan. Predmeti u svijetu slabo svijetle — priđi i pritisni E.", 18,
+                     UiKit::Muted);
     }
     for (const auto& [id, count] : GameState::Inventory) AddItemRow(hud, list, ItemDB::Get(id), count);
 }
@@ -81,7 +84,8 @@ void AddSkill(Hud& hud, Widget& list, const SkillDef& skill) {
 }
 
 void AddSkills(Hud& hud, Widget& list) {
-    UiKit::Label(list, fmt::format("Bodovi vještina: {} (dobijaš ih novim nivoom)", GameState::SkillPoints), 19, UiKit::Red);
+    UiKit::Label(list, fmt::format("Bodovi vještina: {} (dobijaš ih novim nivoom)", GameState::SkillPoints), 19,
+                 UiKit::Red);
     std::string_view branch;
     for (const SkillDef& skill : SkillDB::Skills()) {
         if (std::exchange(branch, skill.branch) != skill.branch) UiKit::Label(list, branch, 18, UiKit::Muted);
@@ -110,7 +114,7 @@ void AddCharacterSheet(Hud&, Widget& list) {
     for (const char* note : PowerNotes) UiKit::Label(list, note, 16, UiKit::Muted);
 }
 
-}
+}  // namespace
 
 void Hud::OpenInventory(InventoryTab tab) {
     Widget& content = OpenWindow("inventory", {920, 620}, "INVENTAR");
@@ -124,4 +128,4 @@ void Hud::OpenInventory(InventoryTab tab) {
     AddCloseButton(content, "Zatvori (TAB)", 220);
 }
 
-}
+}  // namespace mt

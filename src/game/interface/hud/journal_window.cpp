@@ -19,7 +19,8 @@ void AddChecklist(Widget& list, const QuestDef& quest, bool completed) {
     const int current = completed ? -1 : GameState::CurrentObjective(quest.id);
     for (int i = 0; i < std::ssize(quest.objectives); ++i) {
         const bool done = current < 0 || i < current;
-        UiKit::Label(list, (done ? "   ✔ " : "   ▸ ") + quest.objectives[i].text, 18, done ? UiKit::Muted : UiKit::TextC);
+        UiKit::Label(list, (done ? "   ✔ " : "   ▸ ") + quest.objectives[i].text, 18,
+                     done ? UiKit::Muted : UiKit::TextC);
     }
 }
 
@@ -32,7 +33,8 @@ void AddQuest(Widget& list, const QuestDef& quest) {
     }
     UiKit::Label(list, fmt::format("[{}] {} — {}", quest.kind, quest.name, stateName), 21, TitleColor(state));
     UiKit::Label(list, quest.desc, 16, UiKit::Muted);
-    UiKit::Label(list, fmt::format("Lokacija: {} · Zadaje: {} · Nagrada: {} XP", quest.location, quest.giver, quest.rewardXp),
+    UiKit::Label(list,
+                 fmt::format("Lokacija: {} · Zadaje: {} · Nagrada: {} XP", quest.location, quest.giver, quest.rewardXp),
                  15, UiKit::Muted);
     if (state == QuestState::Aktivna || state == QuestState::Zavrsena) {
         AddChecklist(list, quest, state == QuestState::Zavrsena);
@@ -46,7 +48,7 @@ void AddDecision(Widget& list) {
     UiKit::Label(list, "Odluka: dokumente si " + outcome, 17, UiKit::Red);
 }
 
-}
+}  // namespace
 
 void Hud::OpenJournal() {
     Widget& content = OpenWindow("journal", {880, 600}, "DNEVNIK MISIJA");
@@ -56,4 +58,4 @@ void Hud::OpenJournal() {
     AddCloseButton(content, "Zatvori (J)", 220);
 }
 
-}
+}  // namespace mt

@@ -11,4 +11,4 @@ void MessageFeed::AddLine(std::string_view richText, Color color) {
     if (Owner().ChildCount() > _style.mostLines) Owner().Child(0).Destroy();
 }
 
-}
+}  // namespace mt

@@ -13,7 +13,7 @@ public:
     struct Style {
         float fontSize;
         int mostLines;
-        float seconds;    ///< Until a line begins to fade.
+        float seconds;  ///< Until a line begins to fade.
     };
 
     explicit MessageFeed(Style style) : _style(style) {}
@@ -24,4 +24,4 @@ private:
     Style _style;
 };
 
-}
+}  // namespace mt

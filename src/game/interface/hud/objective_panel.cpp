@@ -32,4 +32,4 @@ Routine ObjectivePanel::KeepFresh() {
     }
 }
 
-}
+}  // namespace mt

@@ -18,4 +18,4 @@ private:
     Ref<Label> _objective;
 };
 
-}
+}  // namespace mt

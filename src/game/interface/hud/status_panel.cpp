@@ -21,7 +21,7 @@ std::string LevelLine() {
     return line;
 }
 
-}
+}  // namespace
 
 void StatusPanel::OnAdded() {
     Widget::OnAdded();
@@ -49,7 +49,6 @@ void StatusPanel::RefreshStats() {
     _level->SetText(LevelLine());
 }
 
-void StatusPanel::Update() {
-}
+void StatusPanel::Update() {}
 
-}
+}  // namespace mt

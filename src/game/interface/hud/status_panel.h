@@ -22,4 +22,4 @@ private:
     Ref<Label> _level;
 };
 
-}
+}  // namespace mt

@@ -20,7 +20,7 @@ std::string DescribeSlot(int slot, const SlotInfo& info) {
     return fmt::format("Pozicija {} — {}", slot, info.exists ? info.error : "prazno");
 }
 
-}
+}  // namespace
 
 void Hud::OpenPause() {
     Widget& content = OpenWindow("pause", {460, 600}, "PAUZA");
@@ -29,16 +29,8 @@ void Hud::OpenPause() {
     UiKit::Btn(content, "UČITAJ POZICIJU", [this] { OpenSlots(false); });
     UiKit::Btn(content, "INVENTAR", [this] { OpenInventory(); });
     UiKit::Btn(content, "MISIJE", [this] { OpenJournal(); });
-    UiKit::Btn(content, "POSTAVKE", [this] { OpenSettings(); });
     UiKit::Btn(content, "GLAVNI MENI", [this] { game->GoToMenu(); });
     UiKit::Btn(content, "IZLAZ IZ IGRE", [] { Application::Quit(); });
-}
-
-void Hud::OpenSettings() {
-    SettingsPanel::Open(OpenOverlay("settings", "postavke"), [this] {
-        game->ApplyQuality();
-        OpenPause();
-    });
 }
 
 void Hud::OpenSlots(bool saving) {
@@ -75,10 +67,10 @@ void Hud::ShowDocument(std::string_view text) {
 void Hud::ShowIntro() {
     Image& card = UiKit::Panel(*_canvas, Colors::Black, "uvod");
     card.takesPointer = false;
-    UiKit::Label(card, "MORVENA TRUSA\n\nPoglavlje 1 — Buđenje\n\nGlava ti puca. Ne sjećaš se kako si dospio ovdje.", 28,
-                 UiKit::TextC, Align::Center)
+    UiKit::Label(card, "MORVENA TRUSA\n\nPoglavlje 1 — Buđenje\n\nGlava ti puca. Ne sjećaš se kako si dospio ovdje.",
+                 28, UiKit::TextC, Align::Center)
         .Stretch();
     FadeOut::Create(card, IntroSeconds, IntroFadeSeconds);
 }
 
-}
+}  // namespace mt
