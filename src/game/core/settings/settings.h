@@ -53,6 +53,8 @@ public:
 
     /// Selects the touch interface and the lighter budgets.
     static bool IsMobile();
+    /// The lowest quality, or a phone: less grass, fewer trees and fewer particles.
+    static bool IsLowDetail() { return Quality == 0 || IsMobile(); }
 
     /// The rebindable actions, in the order of the settings window.
     static std::span<const InputAction> Actions();
