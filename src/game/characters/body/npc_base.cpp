@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "game/characters/body/billboard.h"
 #include "game/characters/body/character_anim.h"
+#include "game/world/streaming/open_world.h"
 
 namespace mt {
 namespace {
@@ -94,7 +95,7 @@ float NpcBase::GroundAt(Vec3 point) const {
     };
     const auto ground = Physics::RayCast(Above(point, GroundProbeHeight), Axis::Down, GroundProbeLength, isGround);
     if (ground) return ground->point.y;
-    return point.y;
+    return OpenWorld::I ? OpenWorld::I->Height(point.x, point.z) : point.y;
 }
 
 void NpcBase::FaceTowards(Vec3 point, float rate) {

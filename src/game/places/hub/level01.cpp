@@ -9,6 +9,7 @@
 #include "game/places/hub/compound.h"
 #include "game/places/hub/level_expansion.h"
 #include "game/world/atmosphere/atmosphere.h"
+#include "game/world/streaming/open_world.h"
 
 namespace mt {
 namespace {
@@ -33,6 +34,7 @@ Level01& Level01::Build(Ref<Hud> hud) {
     Random::Seed(Platform::TickCount());
 
     level.BakeNavigation();
+    OpenWorld::Create(node);
     return level;
 }
 
