@@ -1,5 +1,6 @@
 #include "engine/physics/collider_index.h"
 
+#include <random>
 #include <utility>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -12,13 +13,9 @@ namespace {
 
 /// Room around a collider that has moved, so that its next small moves leave the tree alone.
 constexpr double Slack = 0.5;
-/// Adding leaves one by one slowly spoils the tree. It is built anew once they are half of it, and at least this many.
-constexpr int FewestAdditionsForRebuild = 256;
-constexpr int LargestBottomUpGroup = 4;
 
 btDbvt tree;
 std::vector<Collider*> changed;
-int additionsSinceRebuild = 0;
 
 /// Follows the branches whose bounds pass the test.
 template <class Test>
@@ -63,6 +60,9 @@ void ColliderIndex::VisitAlong(DVec3 origin, DVec3 direction, const double& leng
 }
 
 void ColliderIndex::CatchUp() {
+    if (changed.empty()) return;
+    // Levels are built row by row, and a tree that is grown in that order comes out lopsided.
+    std::ranges::shuffle(changed, std::minstd_rand());
     for (Collider* collider : changed) {
         collider->_awaitsIndexing = false;
         const DBounds& extent = collider->Shape().extent;
@@ -71,14 +71,9 @@ void ColliderIndex::CatchUp() {
             tree.update(static_cast<btDbvtNode*>(collider->_leaf), volume, Slack);
         } else {
             collider->_leaf = tree.insert(volume, collider);
-            ++additionsSinceRebuild;
         }
     }
     changed.clear();
-    if (additionsSinceRebuild > std::max(FewestAdditionsForRebuild, tree.m_leaves / 2)) {
-        tree.optimizeTopDown(LargestBottomUpGroup);
-        additionsSinceRebuild = 0;
-    }
 }
 
 }  // namespace mt
