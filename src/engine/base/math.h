@@ -76,6 +76,11 @@ constexpr float SmoothStep(float t) {
     return t * t * (3 - 2 * t);
 }
 
+/// The factor for a `Lerp` made every frame that closes a gap at `rate` a second, whatever the frame rate.
+inline float Easing(float rate, float seconds) {
+    return 1 - std::exp(-rate * seconds);
+}
+
 constexpr float MoveTowards(float from, float to, float maxStep) {
     return to > from ? std::min(to, from + maxStep) : std::max(to, from - maxStep);
 }

@@ -16,6 +16,15 @@ public:
     /// The enabled ones, in the order they were enabled.
     static inline Registry<Interactable> All;
 
+    /// The first of `All` that is a `Kind` and passes the test, or null.
+    template <class Kind, class Test>
+    static Kind* Find(Test test) {
+        return static_cast<Kind*>(All.Find([&](Interactable& candidate) {
+            auto* match = dynamic_cast<Kind*>(&candidate);
+            return match && test(*match);
+        }));
+    }
+
     virtual bool CanInteract() const { return true; }
     virtual std::string Prompt() const = 0;
     /// Where the player must reach and look, in the world.

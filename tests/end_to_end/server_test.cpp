@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "engine/base/text.h"
+#include "support/peer.h"
+#include "support/process.h"
+
+namespace mt {
+namespace {
+
+const std::vector<std::string> NoDisplay{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
+                                         "XDG_RUNTIME_DIR=/nonexistent"};
+
+/// The real executable as a server for two, which Ana and Edo have joined.
+class RealServer : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.AwaitOutput(
+            fmt::format("[SERVER] 'Moj server' radi na UDP portu {} (do 2 igrača, lozinka: da)", port)));
+        ana.Send("HELLO|2|Ana|tajna");
+        ASSERT_EQ(ana.Next(), "WELCOME|2");
+        ASSERT_EQ(ana.Next(), "PLAYER|2|Ana");
+        edo.Send("HELLO|2|Edo|tajna");
+        ASSERT_EQ(edo.Await("PLAYER|3"), "PLAYER|3|Edo");
+        ASSERT_EQ(ana.Next(), "PLAYER|3|Edo");
+    }
+
+    const int port = FreePort();
+    Process server{{Built("PokreniServer.sh"), "-port", std::to_string(port), "-name", "Moj server", "-max", "2",
+                    "-password", "tajna"},
+                   NoDisplay};
+    Peer ana{port}, edo{port}, stranger{port};
+};
+
+}  // namespace
+
+TEST_F(RealServer, RefusesWithTheReasonAndHasRoomAgainOnceSomebodyLeaves) {
+    const struct {
+        std::string_view message, answer;
+    } cases[] = {
+        {"INFO?", "INFO|Moj server|2|2|1|2|1"},
+        {"HELLO|3|Iva|tajna", "DENY|Različita verzija igre — ažuriraj igru."},
+        {"HELLO|2|Iva| tajna", "DENY|Pogrešna lozinka servera."},
+        {"HELLO|2|Iva|tajna", "DENY|Igra je puna."},
+    };
+    for (const auto& [message, answer] : cases) {
+        stranger.Send(message);
+        EXPECT_EQ(stranger.Next(), answer);
+    }
+    edo.Send("LEAVE|2");
+    EXPECT_EQ(ana.Next(), "LEFT|3");
+    stranger.Send("HELLO|2|Iva|tajna");
+    EXPECT_EQ(stranger.Next(), "WELCOME|4");
+    EXPECT_TRUE(server.AwaitOutput("[SERVER] Edo je izašao (1/2)"));
+    EXPECT_FALSE(Text::Contains(server.Output(), "tajna"));
+}
+
+TEST_F(RealServer, RelaysUnderTheSendersOwnIdAndDropsAJump) {
+    ana.Send("STATE|3|1.00|0.00|2.00|90.0|run|4.20|0.00|1");
+    ana.Send("STATE|2|900.00|0.00|2.00|90.0|run|4.20|0.00|1");
+    ana.Send("VEH|9|5|1.00|0.00|2.00|45.0");
+    ana.Send("CHAT|9|zdravo|višak");
+    EXPECT_EQ(edo.Next(), "STATE|2|1.00|0.00|2.00|90.0|run|4.20|0.00|1");
+    EXPECT_EQ(edo.Next(), "VEH|2|5|1.00|0.00|2.00|45.0");
+    EXPECT_EQ(edo.Next(), "CHAT|2|zdravo");
+    EXPECT_TRUE(server.AwaitOutput("[SERVER] odbačen sumnjiv pomak igrača 2"));
+}
+
+TEST_F(RealServer, StillServesAfterHostileDatagrams) {
+    const std::string hostile[] = {"",
+                                   "|",
+                                   std::string(60'000, '|'),
+                                   std::string("\0\xFF\xC3", 3),
+                                   "STATE",
+                                   "CHAT",
+                                   "VEH|2",
+                                   "STATE|2|NaN|0|0|0|idle|0|0|0",
+                                   "STATE|2|0|0|0|0|idle|0|Infinity|0",
+                                   "STATE|2|1e38|0|0|0|idle|0|0|0",
+                                   "VEH|2|99999999999|0|0|0|0",
+                                   "VEH|2|1|0|-inf|0|0",
+                                   "WELCOME|7",
+                                   "BYE|1"};
+    for (const std::string& text : hostile) {
+        ana.Send(text);
+        stranger.Send(text);
+    }
+    stranger.Send("CHAT|2|uljez");
+    stranger.Send("LEAVE|2");
+    ana.Send("CHAT|2|a\n[SERVER] laž" + std::string(500, '!'));
+    EXPECT_EQ(edo.Next(), "CHAT|2|a [SERVER] laž" + std::string(126, '!'));
+    EXPECT_TRUE(server.AwaitOutput("[SERVER] chat Ana: a [SERVER] laž"));
+}
+
+TEST_F(RealServer, KeepsItsPortFromASecondOneAndSaysGoodbyeWhenTerminated) {
+    Process second({Built("MorvenaTrusa"), "-server", "-port", std::to_string(port)}, NoDisplay);
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_TRUE(
+        Text::Contains(second.Output(), fmt::format("[SERVER] Ne mogu otvoriti port {} (možda je zauzet)", port)));
+
+    server.Signal(SIGTERM);
+    EXPECT_EQ(ana.Next(), "BYE|1");
+    EXPECT_EQ(server.Wait(), 0);
+}
+
+TEST(RealGame, WithNoDisplayItSaysSoAndFails) {
+    Process game({Built("MorvenaTrusa")}, NoDisplay);
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_TRUE(Text::Contains(game.Output(), "error: There is no display")) << game.Output();
+}
+
+}  // namespace mt

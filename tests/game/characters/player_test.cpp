@@ -1,0 +1,127 @@
+#include "engine/graphics/camera.h"
+#include "engine/input/input_feed.h"
+#include "engine/physics/character_controller.h"
+#include "engine/scene/node.h"
+#include "game/characters/player/player_controller.h"
+#include "game/characters/player/targeting.h"
+#include "game/core/interaction/interactable.h"
+#include "game/core/state/game_state.h"
+#include "support/near.h"
+#include "support/test_app.h"
+
+namespace mt {
+namespace {
+
+class Thing : public Interactable {
+public:
+    std::string Prompt() const override { return Owner().Name(); }
+    void Interact(PlayerController&) override { Owner().Destroy(); }
+};
+
+Node& Block(Vec3 center, Vec3 size) {
+    Node& block = Node::Create("block", center);
+    block.Add<BoxCollider>(size);
+    return block;
+}
+
+/// A player standing at the origin of a floor, facing +z.
+class Player : public testing::Test {
+protected:
+    void SetUp() override {
+        GameState::NewGame();
+        app.Step(5);
+    }
+
+    TestApp app;
+    Node& floor = Block({0, -0.5f, 0}, {200, 1, 200});
+    PlayerController& player = PlayerController::Spawn({}, 0);
+};
+
+}  // namespace
+
+TEST_F(Player, RunsWhereHeLooksAndSprintsUntilHeIsTired) {
+    player.SetView(90);
+    InputFeed::KeyDown(Key::W);
+    app.RunFor(1);
+    EXPECT_TRUE(Near(Flat(player.velocity), {4.2f, 0, 0}));
+    EXPECT_NEAR(player.Owner().Yaw(), 90, 1);
+
+    InputFeed::KeyDown(Key::LeftShift);
+    app.RunFor(1);
+    EXPECT_EQ(player.animState, "sprint");
+    app.RunFor(4);
+    EXPECT_LT(player.stamina, 2);
+
+    player.menuOpen = true;
+    app.RunFor(0.5f);
+    EXPECT_EQ(player.animState, "idle");
+}
+
+TEST_F(Player, StaysCrouchedUnderALowCeiling) {
+    Block({0, 1.8f, 3}, {4, 1, 2});
+    InputFeed::KeyDown(Key::LeftCtrl);
+    InputFeed::KeyDown(Key::W);
+    ASSERT_TRUE(app.RunUntil([&] { return player.Position().z > 3; }));
+    InputFeed::KeyUp(Key::LeftCtrl);
+    app.Step(2);
+    EXPECT_TRUE(player.crouching);
+    EXPECT_TRUE(app.RunUntil([&] { return !player.crouching && player.Position().z > 6; }));
+}
+
+TEST_F(Player, ALongFallHurtsOnLandButNotIntoWaterAndHeDiesOnce) {
+    int deaths = 0;
+    const Subscription died = player.Died.Subscribe([&] { ++deaths; });
+    player.Teleport({0, 4, 0}, 0);
+    app.RunFor(2);
+    EXPECT_EQ(GameState::Health, 100);
+    player.Teleport({0, 8, 0}, 0);
+    app.RunFor(2);
+    EXPECT_NEAR(GameState::Health, 80, 2);
+
+    player.Teleport({500, 60, 0}, 0);
+    app.RunFor(8);
+    EXPECT_EQ(player.animState, "swim");
+    EXPECT_NEAR(GameState::Health, 80, 2);
+
+    player.Teleport({0, 60, 0}, 0);
+    app.RunFor(8);
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(Player, ThePromptFollowsTheBestTargetAndClearsWhenItVanishes) {
+    std::vector<std::string> prompts;
+    const Subscription heard =
+        player.PromptChanged.Subscribe([&](const std::string& text) { prompts.push_back(text); });
+    Node::Create("behind", {0, 0, -1}).Add<Thing>();
+    Node::Create("overhead", {0, 5, 0.2f}).Add<Thing>();
+    Node& far = Node::Create("far", {0, 0, 2});
+    far.Add<Thing>();
+    Node::Create("near", {0, 0, 1}).Add<Thing>();
+    app.Step(2);
+    player.Interact();
+    app.Step(2);
+    far.Destroy();
+    app.Step(2);
+    EXPECT_EQ(prompts, (std::vector<std::string>{"near", "", "far", ""}));
+}
+
+TEST_F(Player, TheCameraJumpsInFrontOfAWallAndEasesBack) {
+    Node& wall = Block({0, 2, -2}, {10, 10, 1});
+    app.Step();
+    EXPECT_LT(player.CameraDistance(), 1.3f);
+    EXPECT_GT(player.cam->Position().z, -1.5f);
+    wall.Destroy();
+    app.Step();
+    EXPECT_LT(player.CameraDistance(), 2);
+    app.RunFor(2);
+    EXPECT_NEAR(player.CameraDistance(), 4, 0.01f);
+}
+
+TEST(Melee, ReachesOnlyWhatIsCloseInFrontAndOnTheSameLevel) {
+    EXPECT_TRUE(IsWithinSwing({}, Axis::Forward, {0.5f, 1, 1.5f}));
+    for (const Vec3& victim : {Vec3{0, 0, 2}, Vec3{1, 0, 0}, Vec3{0, 3000, 1}}) {
+        EXPECT_FALSE(IsWithinSwing({}, Axis::Forward, victim));
+    }
+}
+
+}  // namespace mt

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "game/multiplayer/client_session.h"
+#include "game/multiplayer/host_session.h"
+
+namespace mt {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr Endpoint Ana{Endpoint::Loopback, 1001};
+constexpr Endpoint Edo{Endpoint::Loopback, 1002};
+constexpr Endpoint Server{0xCB007107, 7777};
+
+Texts SentTo(Endpoint receiver, const Effects& effects) {
+    Texts texts;
+    for (const Effect& effect : effects) {
+        const auto* outgoing = std::get_if<Outgoing>(&effect);
+        if (outgoing && std::ranges::count(outgoing->receivers, receiver)) texts.push_back(outgoing->text);
+    }
+    return texts;
+}
+
+template <class Kind>
+std::optional<Kind> First(const Effects& effects) {
+    for (const Effect& effect : effects) {
+        if (const Kind* match = std::get_if<Kind>(&effect)) return *match;
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(HostSession, APlayingHostCountsItselfAndASecondHelloKeepsItsPlace) {
+    HostSession host({.maxPlayers = 2, .playerName = "Zirko"}, 0);
+    const Texts welcome = SentTo(Ana, host.Handle({"HELLO|2| Ana ", Ana}, 0));
+    const int id = host.Players().rbegin()->first;
+    EXPECT_EQ(welcome, (Texts{fmt::format("WELCOME|{}", id), "PLAYER|1|Zirko", fmt::format("PLAYER|{}|Ana", id)}));
+    EXPECT_EQ(SentTo(Edo, host.Handle({"HELLO|2|Edo", Edo}, 0)), Texts{"DENY|Igra je puna."});
+    EXPECT_EQ(SentTo(Ana, host.Handle({"HELLO|2|Ana", Ana}, 0)), welcome);
+
+    HostSession later({}, 0);
+    later.Handle({"HELLO|2|", Ana}, 0);
+    EXPECT_EQ(later.Players(), (Roster{{id + 1, "Igrač"}}));
+}
+
+TEST(HostSession, TheMoveTestDropsJumpsUntilItHasForgottenTheLastPlace) {
+    const struct {
+        double time;
+        std::string_view x;
+        bool relayed;
+    } steps[] = {{0, "0", true},    {0.01, "2", true},   {0.5, "52", false},
+                 {1, "NaN", false}, {2.9, "900", false}, {3.1, "900", true}};
+    HostSession host({}, 0);
+    host.Handle({"HELLO|2|Ana", Ana}, 0);
+    for (const auto& [time, x, relayed] : steps) {
+        const Effects effects = host.Handle({fmt::format("STATE|2|{}|0|0|0|run|0|0", x), Ana}, time);
+        EXPECT_EQ(First<PlayerState>(effects).has_value(), relayed) << time;
+    }
+}
+
+TEST(HostSession, ASilentClientIsRemovedAtTheNextBeat) {
+    HostSession host({}, 0);
+    host.Handle({"HELLO|2|Ana", Ana}, 0);
+    host.Handle({"HELLO|2|Edo", Edo}, 0);
+    const int ana = host.Players().begin()->first;
+    host.Handle({"PING", Edo}, 9);
+    const Effects effects = host.Tick(10.5);
+    EXPECT_EQ(SentTo(Edo, effects), (Texts{"PING", fmt::format("LEFT|{}", ana)}));
+    EXPECT_EQ(First<ChatLine>(effects)->text, "Ana je napustio igru.");
+}
+
+TEST(ClientSession, GivesUpOnAHostThatNeverAnswersOrFallsSilent) {
+    ClientSession ignored(Server, "Ana", 0);
+    ignored.Handle({"WELCOME|2", Edo}, 1);
+    EXPECT_TRUE(ignored.Tick(9.9).empty());
+    EXPECT_TRUE(First<JoinFailed>(ignored.Tick(10.1)));
+
+    ClientSession joined(Server, "Ana", 0);
+    joined.Handle({"WELCOME|2", {Server.address, 5}}, 1);
+    EXPECT_EQ(SentTo(Server, joined.Tick(10.1)), Texts{"PING|2"});
+    EXPECT_TRUE(First<HostGone>(joined.Tick(12.2)));
+}
+
+TEST(ClientSession, TakesNothingUnsoundFromTheHost) {
+    ClientSession client(Server, "Ana", 0);
+    client.Handle({"WELCOME|2", Server}, 0);
+    client.Handle({"PLAYER|3|E\ndo\xFF", Server}, 0);
+    for (const char* text :
+         {"", "PLAYER|4", "LEFT|x", "CHAT|9|who", "STATE|2|0|0|0|0|idle|0|0", "STATE|3|0|1e30|0|0|idle|0|0",
+          "STATE|3|0|0|0|0|idle|inf|0", "STATE|3|0|0|0|0|idle|0|0|x", "VEH|3|1|0|0|0|nan", "VEH|3|1|0|0|0"}) {
+        EXPECT_TRUE(client.Handle({text, Server}, 0).empty()) << text;
+    }
+    const ChatLine line = *First<ChatLine>(client.Handle({"CHAT|3|" + std::string(200, 'a'), Server}, 0));
+    EXPECT_EQ(line.name, "E do\uFFFD");
+    EXPECT_EQ(line.text.size(), 140u);
+    EXPECT_EQ(First<JoinFailed>(client.Handle({"DENY", Server}, 0))->reason, "Odbijeno.");
+}
+
+}  // namespace mt
