@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
 #include "game/activities/vehicles/coachwork.h"
+#include "game/activities/vehicles/drivable.h"
 #include "game/geometry/builder.h"
 #include "game/world/generation/seeded_random.h"
 
@@ -35,11 +36,6 @@ constexpr int MostWreckRoll = 3;
 constexpr float GroundClearance = 0.1f;
 constexpr Vec3 WalkingRoom{0.2f, 0, 0.2f};
 
-struct Wheels {
-    std::vector<Ref<Node>> spinning;
-    std::vector<Ref<Node>> steering;
-};
-
 int SeedOfPose(Vec3 position, float yaw) {
     return RoundToInt(position.x * 73 + position.z * 191 + yaw * 7);
 }
@@ -55,16 +51,17 @@ Node& ContainerFor(const Builder& builder) {
     return container ? *container : place.AddChild("Vozila");
 }
 
-Wheels FitWheels(Node& vehicle, const VehicleModel& model, const Coachwork& coachwork, bool wreck,
-                 SeededRandom& random) {
-    Wheels wheels;
+RunningGear FitWheels(Node& vehicle, const VehicleModel& model, const Coachwork& coachwork, bool wreck,
+                      SeededRandom& random) {
+    RunningGear wheels;
+    wheels.wheelR = model.wheelRadius;
     for (const float side : {-1.0f, 1.0f}) {
         for (const float z : {-model.axleOffset, model.axleOffset}) {
             const bool flat = wreck && random.NextUnit() < FlatTyreChance;
             const float y = model.wheelRadius - (flat ? FlatTyreSag : 0);
             Node& pivot = vehicle.AddChild("tockak", {side * coachwork.HalfTrack(), y, z});
-            wheels.spinning.push_back(coachwork.BuildWheel(pivot, side));
-            if (z > 0) wheels.steering.push_back(pivot);
+            wheels.wheelSpin.push_back(coachwork.BuildWheel(pivot, side));
+            if (z > 0) wheels.wheelSteer.push_back(pivot);
         }
     }
     return wheels;
@@ -92,9 +89,17 @@ Node& Vehicles::Build(const Builder& builder, Vec3 position, float yaw, std::str
     Node& vehicle = ContainerFor(builder).AddChild(model.name, position, YawRotation(yaw));
     Coachwork coachwork(model, DrawPaint(type, random), wreck);
     coachwork.BuildBody(vehicle, type == Police);
-    const Wheels wheels = FitWheels(vehicle, model, coachwork, wreck, random);
+    RunningGear wheels = FitWheels(vehicle, model, coachwork, wreck, random);
     if (wreck) vehicle.Rotate(AngleAxis(random.NextRange(-MostWreckRoll, MostWreckRoll + 1), Axis::Forward));
     MakeSolid(vehicle, model);
+
+    Drivable& drivable = vehicle.Add<Drivable>();
+    drivable.broken = wreck;
+    drivable.type = type;
+    drivable.width = model.width;
+    drivable.length = model.length;
+    drivable.maxSpeed = model.topSpeed;
+    drivable.gear = std::move(wheels);
     return vehicle;
 }
 

@@ -1,4 +1,6 @@
 #include "game/characters/player/player_controller.h"
+#include "engine/physics/rigid_body.h"
+#include "game/activities/vehicles/drivable.h"
 
 #include "engine/audio/sound_listener.h"
 #include "engine/base/random.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr float BodyRadius = 0.35f;
 constexpr float StandingHeight = 1.8f;
 constexpr float CrouchingHeight = 1.1f;
+constexpr float SeatHeight = 0.25f;
 constexpr float SwimmingLevel = Landscape::SeaLevel - 1.15f;
 
 constexpr float TurnToMotionRate = 10;
@@ -74,7 +77,7 @@ PlayerController& PlayerController::Spawn(Vec3 position, float yaw) {
 }
 
 bool PlayerController::Owns(const Collider& collider) const {
-    return collider.Owner().IsWithin(Owner());
+    return collider.Owner().IsWithin(Owner()) || (driving && collider.Owner().IsWithin(driving->Owner()));
 }
 
 void PlayerController::Teleport(Vec3 position, float yaw) {
@@ -139,7 +142,11 @@ void PlayerController::Update() {
     const float dt = Clock::Delta();
     const Vec2 look = Locked() ? Vec2{} : Controls::Look();
     _view.Turn(look);
-    UpdateOnFoot(dt);
+    if (driving) {
+        UpdateAtTheWheel(look, dt);
+    } else {
+        UpdateOnFoot(dt);
+    }
     DieIfSpent();
 }
 
@@ -162,6 +169,16 @@ void PlayerController::UpdateOnFoot(float dt) {
     if (!Locked() && Controls::Pressed("napad")) Attack();
     UpdateTarget();
     if (!Locked() && Controls::Pressed("interakcija")) Interact();
+}
+
+void PlayerController::UpdateAtTheWheel(Vec2 look, float dt) {
+    const float vehicleYaw = driving->Owner().Yaw();
+    Owner().SetPose(Above(driving->Position(), SeatHeight), YawRotation(vehicleYaw));
+    velocity = driving->rb->Velocity();
+    animState = "idle";
+    SetCrouching(false);
+    _view.Trail(look, vehicleYaw, driving->Speed(), dt);
+    SetTarget(nullptr);
 }
 
 void PlayerController::ReadViewControls() {
@@ -234,6 +251,7 @@ void PlayerController::SetTarget(Interactable* chosen) {
 void PlayerController::DieIfSpent() {
     if (dead || GameState::Health > 0) return;
     dead = true;
+    if (driving) driving->Exit();
     Anim->SetDead(true);
     Died.Raise();
 }

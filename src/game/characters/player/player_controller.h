@@ -74,6 +74,7 @@ private:
     void LateUpdate() override;
 
     void UpdateOnFoot(float dt);
+    void UpdateAtTheWheel(Vec2 look, float dt);
     void ReadViewControls();
     void Move(const Locomotion::Intent& intent, float dt);
     Locomotion::Stance CurrentStance() const;

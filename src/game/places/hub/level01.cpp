@@ -5,6 +5,7 @@
 #include "engine/graphics/light.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/node.h"
+#include "game/activities/vehicles/drivable.h"
 #include "game/core/settings/settings.h"
 #include "game/places/hub/compound.h"
 #include "game/places/hub/level_expansion.h"
@@ -23,6 +24,7 @@ Level01& Level01::Build(Ref<Hud> hud) {
     Node& node = Node::Create("Nivo01");
     Level01& level = node.Add<Level01>();
     level.hud = hud;
+    Drivable::Registry.Clear();
     Builder::ResetRegistry();
 
     Random::Seed(HubSeed);
