@@ -180,7 +180,11 @@ void Builder::Fence(Vec3 from, Vec3 to, float height) {
     const auto fullLength = [&](float tall, float thick) {
         return alongX ? Vec3{length, tall, thick} : Vec3{thick, tall, length};
     };
-    Box(Above(middle, height / 2), fullLength(height, 0.05f), "ograda", {.surface = "metal"});
+    Node& panel = Box(Above(middle, height / 2), fullLength(height, 0.05f), "ograda", {.surface = "metal"});
+    // The wire is woven for a panel one metre square, and a fence may run for hundreds.
+    const MaterialPtr wire = Copy(Mats::Get("ograda"));
+    wire->tiling *= Vec2{length, height};
+    panel.Get<MeshRenderer>()->SetMaterial(wire);
     Trim(Above(middle, height + 0.1f), fullLength(0.04f, 0.04f), "rdja");
 }
 

@@ -61,7 +61,7 @@ constexpr Recipe Recipes[] = {
     {.name = "tkanina", .painter = PaintTarpaulin, .tileMetres = 2.5f, .smoothness = 0.08f, .variation = 0.3f},
     {.name = "guma", .painter = PaintTyre, .texels = 256, .tileMetres = 1, .smoothness = 0.25f},
     {.name = "ograda", .painter = PaintWireFence, .texels = 128, .blend = "alpha", .smoothness = 0.4f,
-     .metallic = 0.4f, .tiling = {40, 4}},
+     .metallic = 0.4f, .tiling = {1.7f, 1.7f}},
 
     {.name = "osnova", .smoothness = 0.3f},
     {.name = "svjetlo", .color = {1, 0.9f, 0.7f, 1}, .emission = {1.9f, 1.55f, 1}},
