@@ -1,0 +1,99 @@
+#include "game/core/flow/game_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/app/platform.h"
+#include "engine/input/input_feed.h"
+#include "game/core/flow/ads.h"
+#include "game/core/state/game_state.h"
+#include "support/game_session.h"
+#include "support/ui_driver.h"
+
+namespace mt {
+namespace {
+
+constexpr Vec3 Hall{-3, 0.1f, 31};
+constexpr Vec3 Yard{2, 0.1f, -6};
+
+TEST(GameScene, TheAgeGateHoldsTheGameWhateverIsPressedAndAsksOnlyOnce) {
+    GameSession game;
+    game.Launch();
+    for (const Key key : {Key::Escape, Key::Escape, Key::Tab}) {
+        InputFeed::Tap(key);
+        game.Step();
+        EXPECT_EQ(Clock::TimeScale(), 0);
+        EXPECT_FALSE(Cursor::IsLocked());
+        EXPECT_FALSE(game.Hud().MenuOpen());
+        EXPECT_TRUE(game.Player().Locked());
+    }
+    EXPECT_EQ(GameState::PlayTime, 0);
+
+    ClickText(game, "IMAM 18+");
+    game.Step(2);
+    EXPECT_GT(GameState::PlayTime, 0);
+    EXPECT_TRUE(Cursor::IsLocked());
+    EXPECT_FALSE(game.Player().Locked());
+    game.Launch();
+    EXPECT_FALSE(IsShowing("UPOZORENJE"));
+}
+
+TEST(GameScene, AndroidAsksAboutAdvertsAfterTheAgeGate) {
+    Platform::SetKind(PlatformKind::Android);
+    GameSession game;
+    game.Launch();
+    EXPECT_FALSE(IsShowing("REKLAME I PRIVATNOST"));
+    ClickText(game, "IMAM 18+");
+    game.Step(2);
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    ClickText(game, "Nepersonalizirane reklame");
+    EXPECT_EQ(Ads::Consent(), AdsConsent::NotPersonalized);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST(GameScene, LoadingASlotRebuildsTheSceneAroundTheSavedPlace) {
+    GameSession game;
+    game.Play();
+    EXPECT_LT(FlatDistance(game.Player().Position(), Hall), 0.05f);
+    EXPECT_TRUE(IsShowing("Poglavlje 1 — Buđenje"));
+    game.Game().LoadSlot(3);
+    EXPECT_TRUE(IsShowing("Pozicija je prazna."));
+
+    game.Player().Teleport(Yard, 70);
+    game.Game().SaveToSlot(3);
+    GameState::AddMoney(50);
+    game.Hud().OpenPause();
+    game.Game().LoadSlot(3);
+    game.Step(2);
+
+    EXPECT_LT(FlatDistance(game.Player().Position(), Yard), 0.05f);
+    EXPECT_EQ(game.Player().Yaw(), 70);
+    EXPECT_EQ(GameState::Money, 100);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_FALSE(IsShowing("Poglavlje 1 — Buđenje"));
+}
+
+TEST(GameScene, TheDeadAreNotSavedAndWakeInTheHallWithWhatTheyHad) {
+    GameSession game;
+    GameState::Apply({.level = 3, .hasPos = true, .px = Yard.x, .py = Yard.y, .pz = Yard.z});
+    game.Play();
+    GameState::AddItem("voda");
+    game.Player().TakeDamage(1000, {});
+    game.RunFor(1);
+    Scene::NotifyPause(true);
+    EXPECT_FALSE(game.Hud().MenuOpen());
+    game.RunFor(0.7f);
+    game.Hud().Toggle("inventory");
+    EXPECT_EQ(game.Hud().OverlayName(), "death");
+    EXPECT_FALSE(IsShowing("Učitaj posljednju poziciju"));
+
+    ClickText(game, "Probudi se ponovo u hali");
+    game.Step();
+    EXPECT_FLOAT_EQ(GameState::Health, 72);
+    EXPECT_TRUE(GameState::Has("voda"));
+    EXPECT_LT(FlatDistance(game.Player().Position(), Hall), 0.05f);
+    Scene::NotifyPause(true);
+    EXPECT_EQ(GameState::LatestSlot(), 1);
+}
+
+}
+}

@@ -1,0 +1,152 @@
+#include "game/interface/hud/hud.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/files.h"
+#include "engine/input/input_feed.h"
+#include "engine/ui/widgets.h"
+#include "game/core/state/game_state.h"
+#include "game/multiplayer/net.h"
+#include "support/game_session.h"
+#include "support/ui_driver.h"
+
+namespace mt {
+namespace {
+
+class HudTest : public testing::Test {
+protected:
+    HudTest() { game.Play(); }
+
+    void Press(Key key) {
+        InputFeed::Tap(key);
+        game.Step();
+    }
+
+    static bool IsAvailable(std::string_view caption) { return FindByText<Button>(caption)->IsAvailable(); }
+
+    GameSession game;
+};
+
+TEST_F(HudTest, MenuKeysSwapWindowsAndTheWorldWaitsBehindThem) {
+    const struct {
+        Key key;
+        std::string_view open;
+    } presses[] = {
+        {Key::Tab, "inventory"}, {Key::J, "journal"},    {Key::J, ""},      {Key::T, ""},
+        {Key::Escape, "pause"},  {Key::Tab, "inventory"}, {Key::Escape, ""},
+    };
+    for (const auto& [key, open] : presses) {
+        Press(key);
+        EXPECT_EQ(game.Hud().OverlayName(), open);
+        EXPECT_EQ(Clock::TimeScale(), open.empty() ? 1 : 0) << open;
+        EXPECT_EQ(Cursor::IsLocked(), open.empty()) << open;
+        EXPECT_EQ(game.Player().menuOpen, !open.empty()) << open;
+    }
+}
+
+TEST_F(HudTest, ADialogueRunsItsActionsInOrderAndNeverPauses) {
+    std::string order;
+    const Dialog dialog{
+        {"start", {"Ko si ti?", {{"Niko.", "kraj", [&] { order += "first "; }}}}},
+        {"kraj", {"Idi.", {{"Ostajem.", "start"}, {"Idem.", "nema", [&] { order += "second "; }}}}},
+    };
+    game.Hud().StartDialog("Čiča", dialog, "start", [&] { order += Cursor::IsLocked() ? "end" : "end too early"; });
+    Press(Key::Escape);
+    game.Hud().Toggle("inventory");
+    EXPECT_TRUE(IsShowing("ČIČA"));
+    EXPECT_EQ(Clock::TimeScale(), 1);
+
+    ClickText(game, "1. Niko.");
+    ClickText(game, "2. Idem.");
+    EXPECT_EQ(order, "first second end");
+    EXPECT_FALSE(game.Hud().MenuOpen());
+}
+
+TEST_F(HudTest, OnlyTheLastSixNotesStayAndTheyFadeEvenWhilePaused) {
+    game.Hud().OpenPause();
+    for (int i = 1; i <= 7; ++i) GameState::Say("poruka " + std::to_string(i));
+    game.RunFor(4.5f);
+    EXPECT_FALSE(IsShowing("poruka 1"));
+    EXPECT_TRUE(IsShowing("poruka 2"));
+    game.RunFor(0.7f);
+    EXPECT_FALSE(IsShowing("poruka"));
+}
+
+TEST_F(HudTest, TheInventoryUsesItemsAndUnlocksSkills) {
+    GameState::AddItem("burek");
+    GameState::AddXp(100);
+    GameState::Damage(50);
+    EXPECT_TRUE(IsShowing("Nivo 2 · 0/150 XP  ·  100 KM  · 1 bod vještine (TAB)"));
+    Press(Key::Tab);
+    ClickText(game, "Koristi");
+    EXPECT_EQ(GameState::Health, 95);
+    EXPECT_TRUE(IsShowing("Iskorišteno: Burek"));
+    EXPECT_TRUE(IsShowing("Inventar je prazan."));
+
+    GameState::AddItem("paket");
+    ClickText(game, "Predmeti");
+    EXPECT_FALSE(IsAvailable("Odbaci"));
+    EXPECT_FALSE(IsShowing("Koristi"));
+
+    ClickText(game, "Vještine");
+    EXPECT_FALSE(IsAvailable("Lagan korak"));
+    ClickText(game, "Oštro oko");
+    EXPECT_TRUE(IsShowing("✔ Oštro oko"));
+    EXPECT_EQ(Clock::TimeScale(), 0);
+}
+
+TEST_F(HudTest, TheOpenJournalFollowsTheQuestsAndTicksObjectivesInOrder) {
+    Press(Key::J);
+    EXPECT_FALSE(IsShowing("Put prema gradu"));
+    GameState::SetQuest("sporedna_antene", QuestState::Aktivna);
+    GameState::SetFlag("antena_1");
+    GameState::SetFlag("antena_3");
+    EXPECT_TRUE(IsShowing("✔ Hakuj antenu u šumi"));
+    EXPECT_TRUE(IsShowing("▸ Hakuj antenu na krovu"));
+    GameState::SetFlag("antena_2");
+    EXPECT_TRUE(IsShowing("[SPOREDNA] Oči na nebu — Završena"));
+}
+
+TEST_F(HudTest, OnlySoundSlotsLoadButAnySlotCanBeSavedOver) {
+    ASSERT_EQ(Files::Write(GameState::SlotPath(2), "smeće"), "");
+    Press(Key::Escape);
+    ClickText(game, "UČITAJ POZICIJU");
+    EXPECT_FALSE(IsAvailable("Pozicija 1 — prazno"));
+    EXPECT_FALSE(IsAvailable("Pozicija 2 — Datoteka je oštećena."));
+    ClickText(game, "Nazad");
+    ClickText(game, "SAČUVAJ IGRU");
+    ClickText(game, "Pozicija 2");
+    EXPECT_TRUE(IsShowing("(nivo 1)"));
+    EXPECT_EQ(GameState::LatestSlot(), 2);
+    EXPECT_EQ(Clock::TimeScale(), 0);
+}
+
+TEST_F(HudTest, ChatIsShownLiterallyAndItsKeysStayInTheInput) {
+    ASSERT_EQ(Net::Host("<b>Ja", 0), "");
+    game.Launch();
+    EXPECT_TRUE(IsShowing("ONLINE (domaćin) · 1 igrača: <b>Ja"));
+
+    Press(Key::T);
+    InputFeed::Type("<size=99>zdravo");
+    Press(Key::J);
+    EXPECT_TRUE(game.Player().menuOpen);
+    Press(Key::Enter);
+    EXPECT_TRUE(IsShowing("<b>Ja: <size=99>zdravo"));
+
+    Press(Key::T);
+    InputFeed::Type("ipak ne");
+    Press(Key::Escape);
+    game.Step();
+    EXPECT_FALSE(IsShowing("ipak ne"));
+    EXPECT_FALSE(game.Hud().MenuOpen());
+    EXPECT_TRUE(Cursor::IsLocked());
+
+    Press(Key::T);
+    game.Hud().ShowDeath();
+    Press(Key::Enter);
+    EXPECT_FALSE(Cursor::IsLocked()) << "the death window still needs it";
+    EXPECT_EQ(Clock::TimeScale(), 1) << "online, a window does not pause";
+}
+
+}
+}

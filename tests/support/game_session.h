@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "game/characters/player/player_controller.h"
+#include "game/core/flow/age_gate.h"
+#include "game/core/flow/boot.h"
+#include "game/core/flow/game_controller.h"
+#include "game/core/flow/scenes.h"
+#include "game/interface/hud/hud.h"
+#include "support/test_app.h"
+
+namespace mt {
+
+/// The application with a new game begun. Arrange the game state as needed, then `Play`.
+class GameSession : public TestApp {
+public:
+    explicit GameSession(Output output = Output::None, Int2 size = {1280, 720}) : TestApp(output, size) {
+        DefineScenes();
+        Boot::EnsureInit();
+    }
+
+    /// Loads the game scene as a first-time player meets it, and runs its first frame.
+    void Launch() {
+        Scene::Load(GameScene);
+        Step(2);
+    }
+
+    /// The same, for a player who is past the age gate.
+    void Play() {
+        AgeGate::Confirm();
+        Launch();
+    }
+
+    GameController& Game() const { return *GameController::I; }
+    PlayerController& Player() const { return *Game().player; }
+    mt::Hud& Hud() const { return *Game().hud; }
+};
+
+}
