@@ -36,4 +36,4 @@ public:
     mt::Hud& Hud() const { return *Game().hud; }
 };
 
-}
+}  // namespace mt

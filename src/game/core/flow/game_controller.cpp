@@ -1,27 +1,47 @@
 #include "game/core/flow/game_controller.h"
 
-#include <fmt/format.h>
-
-#include "engine/base/text.h"
-#include "engine/graphics/environment.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "game/characters/player/player_controller.h"
 #include "game/core/audio.h"
 #include "game/core/flow/ads.h"
 #include "game/core/flow/ads_consent_ui.h"
 #include "game/core/flow/age_gate.h"
 #include "game/core/flow/boot.h"
+#include "game/core/flow/online_presence.h"
 #include "game/core/flow/scenes.h"
 #include "game/core/settings/settings.h"
 #include "game/core/state/game_state.h"
 #include "game/interface/hud/hud.h"
 #include "game/multiplayer/net.h"
+#include "game/places/hub/level01.h"
+#include "game/world/atmosphere/atmosphere.h"
+#include "game/world/streaming/open_world.h"
 
 namespace mt {
 namespace {
 
 constexpr float RespawnHealthShare = 0.6f;
 constexpr float SecondsToDeathWindow = 1.5f;
+constexpr float SpawnClearance = 0.1f;
+
+/// Online guests wake in a row beside the host.
+constexpr int GuestPlaces = 6;
+constexpr Vec3 FirstGuestPlace{1.5f, 0, 1};
+constexpr Vec3 GuestSpacing{0.8f, 0, 0};
+
+struct SpawnPoint {
+    Vec3 position;
+    float yaw;
+};
+
+SpawnPoint ChooseSpawnPoint(const Level01& level) {
+    if (GameState::HasSavedPosition) return {Above(GameState::SavedPosition, SpawnClearance), GameState::SavedYaw};
+    Vec3 position = level.spawnPoint;
+    if (Net::Active && !Net::IsHost)
+        position += FirstGuestPlace + GuestSpacing * static_cast<float>(Net::MyId % GuestPlaces);
+    return {position, level.spawnYaw};
+}
 
 void ChangeScene(std::string_view scene) {
     Clock::SetTimeScale(1);
@@ -35,6 +55,8 @@ void GameController::OnAdded() {
     Boot::EnsureInit();
     Clock::SetTimeScale(1);
     hud = Hud::Create(*this);
+    level = Level01::Build(hud);
+    SpawnPlayer();
     if (!GameState::HasSavedPosition) {
         hud->ShowIntro();
         GameState::Say("Pritisni E kod predmeta i ljudi. Izlaz iz hale je na sjeveru.");
@@ -45,8 +67,21 @@ void GameController::OnAdded() {
     AdsConsentUi::Create(Owner());
     Ads::Init();
 
+    Owner().Add<OnlinePresence>();
     Audio::Music("muzika_istrazivanje");
     Audio::Ambient("vjetar");
+}
+
+void GameController::SpawnPlayer() {
+    const auto [position, yaw] = ChooseSpawnPoint(*level);
+    if (OpenWorld::I) OpenWorld::I->Prewarm(position);
+    player = PlayerController::Spawn(position, yaw);
+    Atmosphere::ConfigureCamera(*player->cam);
+    level->atmosphere->follow = player->Owner();
+
+    hud->player = player;
+    Listen(player->PromptChanged, [this](const std::string& prompt) { hud->SetPrompt(prompt); });
+    Listen(player->Died, [this] { OnDied(); });
 }
 
 void GameController::Update() {
@@ -54,10 +89,12 @@ void GameController::Update() {
 }
 
 void GameController::OnApplicationPause(bool paused) {
-    if (paused && player) SaveToSlot(1);
+    if (paused && !player->dead) SaveToSlot(1);
 }
 
-void GameController::SaveToSlot(int) {}
+void GameController::SaveToSlot(int slot) {
+    GameState::Save(slot, player->Position(), player->Yaw());
+}
 
 void GameController::LoadSlot(int slot) {
     const SlotInfo info = GameState::ReadSlot(slot);
@@ -91,7 +128,8 @@ void GameController::GoToMenu() {
 
 void GameController::ApplyQuality() {
     Settings::Apply();
-    Environment::Current().fog.enabled = Settings::Fog;
+    Atmosphere::ConfigureCamera(*player->cam);
+    level->atmosphere->ApplySettings();
 }
 
 }  // namespace mt

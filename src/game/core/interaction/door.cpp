@@ -5,6 +5,8 @@
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "game/characters/body/character_anim.h"
+#include "game/characters/player/player_controller.h"
 #include "game/core/audio.h"
 #include "game/core/state/game_state.h"
 #include "game/geometry/mats.h"
@@ -74,8 +76,9 @@ std::string Door::Prompt() const {
     return "Vrata su zaključana";
 }
 
-void Door::Interact(PlayerController&) {
+void Door::Interact(PlayerController& player) {
     if (!_open && IsLocked() && !TryUnlock()) return;
+    if (player.Anim) player.Anim->Use();
     SetOpen(!_open);
 }
 

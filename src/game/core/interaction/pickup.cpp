@@ -4,6 +4,8 @@
 
 #include "engine/graphics/light.h"
 #include "engine/scene/node.h"
+#include "game/characters/body/character_anim.h"
+#include "game/characters/player/player_controller.h"
 #include "game/core/audio.h"
 #include "game/core/state/game_state.h"
 #include "game/core/state/item_db.h"
@@ -75,10 +77,11 @@ std::string Pickup::Prompt() const {
     return "Podigni: " + ItemDB::Get(itemId).name;
 }
 
-void Pickup::Interact(PlayerController&) {
+void Pickup::Interact(PlayerController& player) {
     if (!GameState::AddItem(itemId, amount)) return;
     GameState::Flags.insert(TakenFlag(uid));
     Audio::Play("predmet", 0.8f);
+    if (player.Anim) player.Anim->PickUp();
     Owner().Destroy();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "game/characters/player/player_controller.h"
 #include "game/core/state/game_state.h"
 
 namespace mt {
@@ -18,8 +19,9 @@ TriggerZone& TriggerZone::Create(Node& parent, Vec3 position, Vec3 size, std::st
     zone.location = location;
     zone.flag = flag;
     zone.message = message;
-    // Triggers see character controllers alone, and only the player has one.
-    zone.Listen(box.entered, [&zone](Collider&) { zone.OnPlayerEntered(); });
+    zone.Listen(box.entered, [&zone](Collider& visitor) {
+        if (visitor.Owner().Get<PlayerController>()) zone.OnPlayerEntered();
+    });
     return zone;
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/scene/node.h"
+#include "game/characters/body/character_anim.h"
+#include "game/characters/player/player_controller.h"
 #include "game/core/state/game_state.h"
 
 namespace mt {
@@ -26,6 +28,7 @@ Usable* Usable::Create(Node& parent, std::string_view uid, Vec3 position, std::s
 }
 
 void Usable::Interact(PlayerController& player) {
+    if (player.Anim) player.Anim->Use();
     if (!action(player) || !once) return;
     GameState::Flags.insert(UsedFlag(uid));
     Destroy();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/input/input.h"
+#include "game/characters/player/player_controller.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/flow/startup_gate.h"
 #include "game/core/settings/controls.h"
@@ -11,6 +12,7 @@
 #include "game/interface/hud/chat_panel.h"
 #include "game/interface/hud/message_feed.h"
 #include "game/interface/hud/objective_panel.h"
+#include "game/interface/hud/speedometer.h"
 #include "game/interface/hud/status_panel.h"
 #include "game/interface/kit/ui_kit.h"
 #include "game/multiplayer/net.h"
@@ -44,6 +46,7 @@ void Hud::Build(Widget& canvas) {
     _root = UiKit::Full(canvas, "prikaz");
     Root().Add<StatusPanel>("statistike");
     Root().Add<ObjectivePanel>("cilj");
+    Root().Add<Speedometer>("brzinomjer");
 
     _prompt = UiKit::Label(Root(), "", 22, UiKit::TextC, Align::Center);
     _prompt->Pin(Align::LowerCenter, {0, 130}, {700, 40});
@@ -127,9 +130,10 @@ void Hud::PauseWorld(bool paused) {
 }
 
 void Hud::TakeInput(bool taken) {
+    if (player) player->menuOpen = taken;
     if (taken) {
         Cursor::Free();
-    } else if (!Settings::IsMobile()) {
+    } else if (!Settings::IsMobile() && player && !player->controlsLocked) {
         Cursor::Lock();
     }
 }

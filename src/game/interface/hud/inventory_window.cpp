@@ -3,6 +3,8 @@
 #include <array>
 
 #include "engine/base/text.h"
+#include "game/characters/body/horns.h"
+#include "game/characters/player/player_controller.h"
 #include "game/core/state/game_state.h"
 #include "game/core/state/item_db.h"
 #include "game/core/state/skill_db.h"
@@ -107,9 +109,19 @@ std::vector<std::string> CharacterFacts() {
     };
 }
 
-void AddCharacterSheet(Hud&, Widget& list) {
+void AddHornsSwitch(Hud& hud, Widget& list) {
+    const auto flip = [&hud] {
+        Horns::SetEnabled(!Horns::Enabled());
+        if (hud.player) Horns::Apply(hud.player->Anim.Get());
+        hud.OpenInventory(InventoryTab::Character);
+    };
+    UiKit::Btn(list, fmt::format("Rogovi: {}", Horns::Enabled() ? "UKLJUČENI" : "ISKLJUČENI"), flip, 300, 40);
+}
+
+void AddCharacterSheet(Hud& hud, Widget& list) {
     UiKit::Label(list, "Orvan Dolmavić — „ZIRKO“", 24);
     for (const std::string& fact : CharacterFacts()) UiKit::Label(list, fact, 19);
+    AddHornsSwitch(hud, list);
     UiKit::Label(list, "SUPER MOĆI (troše energiju — narandžasta traka):", 18, UiKit::Red);
     for (const char* note : PowerNotes) UiKit::Label(list, note, 16, UiKit::Muted);
 }

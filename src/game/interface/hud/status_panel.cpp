@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/characters/player/player_controller.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
 #include "game/interface/kit/ui_kit.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr Color StaminaColor{0.85f, 0.75f, 0.3f};
 constexpr Color EnergyColor{1, 0.45f, 0.1f};
 constexpr Color TrackColor{0, 0, 0, 0.6f};
+/// The stamina bar draws less attention while it is full.
+constexpr Color RestingTrackColor{0, 0, 0, 0.2f};
+constexpr float FullFill = 0.99f;
 constexpr Vec2 BarInset{2, 2};
 
 std::string LevelLine() {
@@ -49,6 +53,11 @@ void StatusPanel::RefreshStats() {
     _level->SetText(LevelLine());
 }
 
-void StatusPanel::Update() {}
+void StatusPanel::Update() {
+    const PlayerController* player = GameController::Player();
+    if (!player) return;
+    _stamina->fill = player->stamina / GameState::MaxStamina();
+    _stamina->Parent()->Owner().Get<Image>()->color = _stamina->fill < FullFill ? TrackColor : RestingTrackColor;
+}
 
 }  // namespace mt

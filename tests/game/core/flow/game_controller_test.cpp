@@ -95,5 +95,5 @@ TEST(GameScene, TheDeadAreNotSavedAndWakeInTheHallWithWhatTheyHad) {
     EXPECT_EQ(GameState::LatestSlot(), 1);
 }
 
-}
-}
+}  // namespace
+}  // namespace mt

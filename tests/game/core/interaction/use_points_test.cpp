@@ -99,5 +99,5 @@ TEST_F(UsePoints, AZoneSpeaksOnceButReportsEveryEntry) {
     EXPECT_EQ(said.Take(), (Lines{"Otkrivena lokacija: Grad", "+15 iskustva — istraživanje", "Tiho je."}));
 }
 
-}
-}
+}  // namespace
+}  // namespace mt

@@ -32,7 +32,7 @@ TEST_F(HudTest, MenuKeysSwapWindowsAndTheWorldWaitsBehindThem) {
         Key key;
         std::string_view open;
     } presses[] = {
-        {Key::Tab, "inventory"}, {Key::J, "journal"},    {Key::J, ""},      {Key::T, ""},
+        {Key::Tab, "inventory"}, {Key::J, "journal"},     {Key::J, ""},      {Key::T, ""},
         {Key::Escape, "pause"},  {Key::Tab, "inventory"}, {Key::Escape, ""},
     };
     for (const auto& [key, open] : presses) {
@@ -74,7 +74,7 @@ TEST_F(HudTest, OnlyTheLastSixNotesStayAndTheyFadeEvenWhilePaused) {
 
 TEST_F(HudTest, TheInventoryUsesItemsAndUnlocksSkills) {
     GameState::AddItem("burek");
-    GameState::AddXp(100);
+    GameState::AddXp(100 - GameState::Xp);
     GameState::Damage(50);
     EXPECT_TRUE(IsShowing("Nivo 2 · 0/150 XP  ·  100 KM  · 1 bod vještine (TAB)"));
     Press(Key::Tab);
@@ -84,7 +84,7 @@ TEST_F(HudTest, TheInventoryUsesItemsAndUnlocksSkills) {
     EXPECT_TRUE(IsShowing("Inventar je prazan."));
 
     GameState::AddItem("paket");
-    ClickText(game, "Predmeti");
+    ClickText(game, "▸ Predmeti");
     EXPECT_FALSE(IsAvailable("Odbaci"));
     EXPECT_FALSE(IsShowing("Koristi"));
 
@@ -148,5 +148,5 @@ TEST_F(HudTest, ChatIsShownLiterallyAndItsKeysStayInTheInput) {
     EXPECT_EQ(Clock::TimeScale(), 1) << "online, a window does not pause";
 }
 
-}
-}
+}  // namespace
+}  // namespace mt
