@@ -1,5 +1,7 @@
 #include "engine/app/display.h"
 
+#include <SDL.h>
+
 #include "engine/app/window.h"
 
 namespace mt {
@@ -19,6 +21,15 @@ Window* VisibleWindow() {
 
 Int2 Display::DesktopSize() {
     return VisibleWindow() ? VisibleWindow()->DesktopSize() : CommonDesktop;
+}
+
+std::vector<Int2> Display::Modes() {
+    if (!VisibleWindow()) return {CommonDesktop};
+    std::vector<Int2> modes;
+    for (int i = 0; i < SDL_GetNumDisplayModes(0); ++i) {
+        if (SDL_DisplayMode mode; SDL_GetDisplayMode(0, i, &mode) == 0) modes.emplace_back(mode.w, mode.h);
+    }
+    return modes;
 }
 
 void Display::SetMode(Int2 size, bool fullScreen) {

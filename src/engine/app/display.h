@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/math.h"
 
 namespace mt {
@@ -8,6 +10,8 @@ namespace mt {
 class Display {
 public:
     static Int2 DesktopSize();
+    /// The sizes that the main display offers, once for each refresh rate.
+    static std::vector<Int2> Modes();
 
     /// Full screen is a borderless window over the whole desktop; a smaller size there lowers the resolution that
     /// the scene is drawn at.

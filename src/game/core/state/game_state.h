@@ -118,6 +118,8 @@ public:
     static SlotInfo ReadSlot(int slot);
     /// The newest sound slot, or -1.
     static int LatestSlot();
+    /// Locked when the record lacks the quest or its state cannot be read.
+    static QuestState SavedQuest(const SaveData& data, std::string_view id);
     /// Replaces the whole state, leaving out or limiting whatever makes no sense.
     static void Apply(const SaveData& data);
 };

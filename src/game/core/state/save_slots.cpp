@@ -124,6 +124,12 @@ int GameState::LatestSlot() {
     return latest;
 }
 
+QuestState GameState::SavedQuest(const SaveData& data, std::string_view id) {
+    const auto saved = std::ranges::find(data.quests, id, &KS::k);
+    if (saved == data.quests.end()) return QuestState::Zakljucana;
+    return ReadQuestState(saved->v).value_or(QuestState::Zakljucana);
+}
+
 void GameState::Apply(const SaveData& data) {
     NewGame();
     ApplyCollections(data);
