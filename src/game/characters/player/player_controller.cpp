@@ -11,7 +11,9 @@
 #include "engine/scene/node.h"
 #include "game/characters/body/character_anim.h"
 #include "game/characters/body/horns.h"
+#include "game/characters/enemies/enemy.h"
 #include "game/characters/player/targeting.h"
+#include "game/characters/powers/powers.h"
 #include "game/core/audio.h"
 #include "game/core/interaction/interactable.h"
 #include "game/core/settings/controls.h"
@@ -33,9 +35,11 @@ constexpr float TurnToMotionRate = 10;
 constexpr float TurnToViewRate = 15;
 
 constexpr float AttackSeconds = 0.55f;
+constexpr float SwingSeconds = 0.18f;
 constexpr float AttackCost = 10;
 constexpr float LeastStaminaToAttack = 5;
 
+constexpr float ShareThroughShield = 0.4f;
 constexpr float KnockBackSpeed = 4;
 constexpr float KnockUpSpeed = 2;
 
@@ -65,6 +69,8 @@ PlayerController& PlayerController::Spawn(Vec3 position, float yaw) {
     player.Anim = body.Add<CharacterAnim>();
     player.Anim->Load("Orvan");
     Horns::Apply(player.Anim.Get());
+    player.powers = body.Add<Powers>();
+    player.powers->p = player;
 
     Node& eye = Node::Create("Kamera");
     player.cam = eye.Add<Camera>(CameraSettings{.fieldOfView = 62, .nearPlane = 0.05f, .farPlane = 300});
@@ -99,17 +105,27 @@ void PlayerController::Jump() {
 
 void PlayerController::Attack() {
     if (_attackCd > 0 || stamina < LeastStaminaToAttack || dead) return;
-    _attackCd = AttackSeconds;
+    _attackCd = AttackSeconds * powers->AttackCooldownMultiplier();
     ++attackCount;
     stamina -= AttackCost;
     if (Length(Flat(velocity)) < 0.3f) Owner().SetYaw(Yaw());
     Anim->DoAttack();
+    powers->RevealByAttack();
     Audio::Play3D("zamah", Above(Position(), 1), 0.6f);
+    After(SwingSeconds, [this] { ApplyHit(); });
+}
+
+void PlayerController::ApplyHit() {
+    for (Enemy& enemy : Enemy::All) {
+        if (IsWithinSwing(Position(), Owner().Forward(), enemy.Position()))
+            enemy.TakeDamage(GameState::AttackDamage(), Position());
+    }
 }
 
 void PlayerController::TakeDamage(float amount, Vec3 from) {
     if (dead) return;
     if (driving) amount /= 2;
+    if (powers->TryShield()) amount *= ShareThroughShield;
     GameState::Damage(amount);
     Anim->DoHit();
     if (!driving) velocity += WithY(Normalized(Flat(Position() - from)) * KnockBackSpeed, KnockUpSpeed);
@@ -139,7 +155,7 @@ void PlayerController::SetCinematic(Node* pose) {
 
 void PlayerController::Update() {
     if (Clock::TimeScale() == 0) return;
-    const float dt = Clock::Delta();
+    const float dt = Clock::Delta() * Powers::PlayerTimeFactor();
     const Vec2 look = Locked() ? Vec2{} : Controls::Look();
     _view.Turn(look);
     if (driving) {
@@ -190,7 +206,7 @@ void PlayerController::Move(const Locomotion::Intent& intent, float dt) {
     if (intent.crouch != crouching && (intent.crouch || CanStand())) SetCrouching(intent.crouch);
     _swimming = Position().y < SwimmingLevel;
 
-    const Locomotion::Fitness fitness{.speedFactor = GameState::SpeedMultiplier(),
+    const Locomotion::Fitness fitness{.speedFactor = GameState::SpeedMultiplier() * powers->SpeedMultiplier(),
                                       .maxStamina = GameState::MaxStamina(),
                                       .staminaRegen = GameState::StaminaRegen()};
     const Locomotion::Motion motion =

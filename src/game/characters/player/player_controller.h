@@ -14,6 +14,7 @@ class CharacterController;
 class Collider;
 class Drivable;
 class Interactable;
+class Powers;
 
 /// The local player. It turns input into movement (`Locomotion`), carries the camera (`PlayerView`), chooses what the
 /// interaction key would use, and swings. The rest of the game reads and writes its public fields.
@@ -23,6 +24,7 @@ public:
 
     Ref<CharacterController> cc;  ///< Switched off while driving.
     Ref<CharacterAnim> Anim;
+    Ref<Powers> powers;
     Ref<Camera> cam;
     Ref<Drivable> driving;  ///< Set and cleared by the vehicle.
     Ref<Interactable> target;
@@ -82,6 +84,7 @@ private:
     bool CanStand() const;
     void TurnBody(float dt);
     void Footsteps(float flatSpeed);
+    void ApplyHit();
     void SetTarget(Interactable* chosen);
     void DieIfSpent();
     void SetModelVisible(bool visible);
