@@ -2,10 +2,18 @@
 
 #include "engine/base/log.h"
 #include "engine/base/stopwatch.h"
+#include "engine/graphics/camera.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
+#include "game/activities/vehicles/drivable.h"
+#include "game/characters/player/player_controller.h"
+#include "game/core/flow/game_controller.h"
 #include "game/core/settings/settings.h"
+#include "game/core/state/game_state.h"
+#include "game/world/atmosphere/atmosphere.h"
 #include "game/world/generation/routing.h"
+#include "game/world/generation/world_noise.h"
 #include "game/world/streaming/chunk_streamer.h"
 #include "game/world/streaming/flora_colliders.h"
 #include "game/world/streaming/live_towns.h"
@@ -14,6 +22,12 @@
 
 namespace mt {
 namespace {
+
+constexpr float HubSight = 300;
+constexpr float WorldEdge = 11900;
+constexpr float EdgeRebound = -0.3f;
+constexpr double EdgeMessageSeconds = 6;
+constexpr float ArrivalDrop = 0.3f;
 
 /// The corners of a walk through the hub, without its start; none where the navigation mesh knows no way.
 std::vector<Vec3> WalkToExit(Vec3 from, Vec3 exit) {
@@ -59,6 +73,39 @@ void OpenWorld::OnAdded() {
     _streaming = std::make_unique<Streaming>(Owner(), _layout);
 }
 
+void OpenWorld::Update() {
+    PlayerController* player = GameController::Player();
+    if (!player) return;
+    const Vec3 center = player->Position();
+    StreamAround(center);
+    ClearTheAir(center, *player);
+    KeepOnTheIsland(*player);
+}
+
+/// Away from the hub the fog thins, the night brightens and one sees farther.
+void OpenWorld::ClearTheAir(Vec3 center, PlayerController& player) const {
+    const float openness = WNoise::Smooth(-20, 350, HubDist(center.x, center.z));
+    Atmosphere::FogScale = 1 - _streaming->budget.fogThinning * openness;
+    Atmosphere::WorldLight = openness;
+    if (player.cam) player.cam->farPlane = HubSight + _streaming->budget.addedSight * openness;
+}
+
+void OpenWorld::KeepOnTheIsland(PlayerController& player) {
+    const Vec3 position = player.Position();
+    const Vec3 allowed(Clamp(position.x, -WorldEdge, WorldEdge), position.y, Clamp(position.z, -WorldEdge, WorldEdge));
+    if (allowed == position) return;
+
+    if (Drivable* vehicle = player.driving.Get()) {
+        vehicle->rb->SetVelocity(vehicle->rb->Velocity() * EdgeRebound);
+        vehicle->Owner().Translate(allowed - position);
+    } else {
+        player.Owner().SetPosition(allowed);
+    }
+    if (Clock::PreciseTime() <= _nextEdgeMessage) return;
+    _nextEdgeMessage = Clock::PreciseTime() + EdgeMessageSeconds;
+    GameState::Say("Dalje je samo otvoreno more. Vrati se na kopno.");
+}
+
 std::vector<Vec3> OpenWorld::Route(Vec3 from, Vec3 to) const {
     const std::optional<RoadRoute> drive = FindRoadRoute(*_layout, from, to);
     if (!drive) return {};
@@ -72,6 +119,20 @@ std::vector<Vec3> OpenWorld::Route(Vec3 from, Vec3 to) const {
 
 Vec3 OpenWorld::TownTravelPoint(const Town& town) const {
     return TravelPoint(*_layout, town);
+}
+
+bool OpenWorld::FastTravel(Vec3 target, const std::string& name) {
+    PlayerController* player = GameController::Player();
+    if (!player) return false;
+    if (player->driving) {
+        GameState::Say("Izađi iz vozila za brzo putovanje.");
+        return false;
+    }
+    Prewarm(target);
+    if (!InHub(target)) target.y = Height(target.x, target.z);
+    player->Teleport(Above(target, ArrivalDrop), player->Yaw());
+    GameState::Say("Brzo putovanje: " + name);
+    return true;
 }
 
 void OpenWorld::Prewarm(Vec3 position) {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -17,6 +16,7 @@
 namespace mt {
 
 class MapImages;
+class PlayerController;
 
 /// The front door to the open world. `Natural`, `Forest`, `WorldRect` and the rest of `Landscape` need no instance.
 class OpenWorld : public Component, public Landscape {
@@ -61,6 +61,8 @@ public:
     /// Empty when there is none.
     std::vector<Vec3> Route(Vec3 from, Vec3 to) const;
     Vec3 TownTravelPoint(const Town& town) const;
+    /// Puts the player there, outside the hub on the ground whatever the target's height; or tells him why not.
+    bool FastTravel(Vec3 target, const std::string& name);
 
     // What is in the scene
 
@@ -84,10 +86,15 @@ private:
     struct Streaming;
 
     void OnAdded() override;
+    void Update() override;
+
+    void ClearTheAir(Vec3 center, PlayerController& player) const;
+    void KeepOnTheIsland(PlayerController& player);
 
     std::shared_ptr<const WorldLayout> _layout;
     std::unique_ptr<Streaming> _streaming;
     Ref<Node> _vehiclesRoot;
+    double _nextEdgeMessage = 0;
 };
 
 }  // namespace mt

@@ -4,6 +4,8 @@
 #include "engine/base/text.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "game/activities/vehicles/drivable.h"
+#include "game/activities/vehicles/vehicle_identity.h"
 #include "game/activities/vehicles/vehicles.h"
 #include "game/geometry/builder.h"
 #include "game/geometry/mats.h"
@@ -37,6 +39,7 @@ void BuildBlock(Builder& builder, const TownProp& lot) {
 void ParkCar(const Builder& builder, const Town& town, const TownProp& spot) {
     Node& car = Vehicles::Build(builder, {}, 0, "auto", VehicleType::Any, 1000 * town.id + spot.index + 1);
     car.SetPose(Above(spot.p, 0.02f), YawRotation(spot.rot));
+    if (auto* drivable = car.Get<Drivable>()) drivable->index = VehicleIdentity::TownCar(town.id, spot.index);
 }
 
 /// It glows, but lights nothing.
