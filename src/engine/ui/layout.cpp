@@ -98,7 +98,7 @@ void Layout::PlaceAcrossFlow(Widget& widget, int axis) {
     for (Widget* child : widget._children) {
         if (!child->IsActive()) continue;
         const Extent own = Measure(*child, axis);
-        const float size = std::max(own.minimum, stack.stretch ? room : std::min(own.preferred, room));
+        const float size = stack.stretch ? room : std::min(own.preferred, room);
         Place(*child, axis, PaddingBefore(stack, axis) + (room - size) * Fractions(stack.align)[axis], size);
     }
 }

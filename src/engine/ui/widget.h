@@ -115,7 +115,7 @@ public:
     Widget& Prefer(Vec2 size);
     Widget& PreferWidth(float width) { return Prefer({width, _preferred.y}); }
     Widget& PreferHeight(float height) { return Prefer({_preferred.x, height}); }
-    /// The size below which a stack does not shrink it.
+    /// The size below which an over-full stack does not shrink it along the flow.
     Widget& SetMinimum(Vec2 size);
 
     // The outcome. Each of these brings the layout up to date first.
