@@ -38,6 +38,8 @@ Avoidance Avoid(const CrowdMember& self, Vec3 wanted, float distanceLeft, std::s
         if (share == 0) continue;
 
         result.velocity += Sidestep(self, wanted, distanceLeft, other);
+        // A walker squeezes past someone who stands, or a loiterer at a corner would hold it back for ever.
+        if (wanted != Vec3{} && other.velocity == Vec3{}) continue;
         const float overlap = self.radius + other.radius - Length(Flat(apart));
         if (overlap < ToleratedOverlap) continue;
         const Vec3 away = Normalized(Flat(apart));

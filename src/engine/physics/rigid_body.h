@@ -36,6 +36,9 @@ public:
     bool IsKinematic() const { return _kinematic; }
     void SetKinematic(bool kinematic);
 
+    /// Whether its wheels stood on something after the last step.
+    bool IsGrounded() const { return _groundNormal.has_value(); }
+
     Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity);
     /// The turning that a hit has left it with, in degrees of yaw a second. It soon dies down.

@@ -160,6 +160,18 @@ TEST_F(Walkways, AgentsPassEachOtherAndTheLesserOneMakesWay) {
     }
 }
 
+TEST_F(Walkways, SomeoneStandingInADoorwayHoldsNobodyBack) {
+    AddFloor();
+    for (const float x : {-20.9f, 20.9f}) AddBlock({x, 1, 0}, {40, 2, 0.3f});
+    Bake();
+    AddAgent({}).avoidancePriority = 20;
+    NavAgent& walker = AddAgent({0, 0, -4});
+    walker.speed = 1.2f;
+    walker.SetDestination({0, 0, 4});
+    WalkOn(walker);
+    EXPECT_TRUE(Near(walker.Position(), {0, 0, 4}, 0.1f));
+}
+
 TEST_F(Walkways, ABackgroundBakeWorksFromACopyAndMayBeAbandoned) {
     const auto startBake = [](float edge) -> NavMesh& {
         Node& ground = AddTerrain({-200, 0, -200}, {100, 100}, [](float x, float) { return x / 50; }).Owner();

@@ -57,7 +57,9 @@ DriverInput ReadInput(const PlayerController& driver) {
     return {.throttle = move.y, .steering = move.x, .handbrake = Controls::Held("skok")};
 }
 
+/// A short hop keeps its grip. So does a bus on a steep road, whose middle is then beyond the probe's reach.
 bool HasTraction(const RigidBody& body) {
+    if (body.IsGrounded()) return true;
     const auto isOther = [&](const Hit& hit) { return &hit.collider->Owner() != &body.Owner(); };
     const Vec3 from = Above(body.SteppedPosition(), TractionProbeHeight);
     return Physics::RayCast(from, Axis::Down, TractionProbeLength, isOther).has_value();

@@ -122,6 +122,14 @@ TEST_F(Driving, KerbsAndNewGroundCostNeitherSpeedNorHealth) {
     }
 }
 
+TEST_F(Driving, ABusPullsAwayOnTheSteepestRoad) {
+    AddTerrain({20, 0, 0}, {4, 40}, [](float, float z) { return z * 0.12f; });
+    Drivable& bus = Park({28, 3.1f, 20}, "auto", VehicleType::Bus);
+    bus.Enter(*player);
+    Hold({Key::W}, 3);
+    EXPECT_GT(bus.Speed(), 7);
+}
+
 TEST_F(Driving, AWallHurtsByTheSpeedAndADeadDriverFallsOut) {
     PressUse();
     InputFeed::KeyDown(Key::W);
