@@ -13,13 +13,17 @@
 namespace mt {
 namespace {
 
-/// The face is a wide one, and is set a little narrower than it was drawn.
-constexpr float Condensing = 0.9f;
 constexpr int SizesPerPixel = 2;
 constexpr int ShiftsPerPixel = 4;
 constexpr float LargestSize = 380;
 /// Lifts the soft edges, which makes thin light strokes on a dark ground look as heavy as they are.
 constexpr float CoverageGamma = 0.8f;
+
+/// The face is a wide one, so its letters are set a little narrower than they were drawn. Symbols keep their shape.
+float Condensing(char32_t character) {
+    constexpr char32_t FirstSymbol = U'←';
+    return character < FirstSymbol ? 0.9f : 1;
+}
 
 /// Packs pictures in rows on pages. Once it has filled many, it starts afresh; old pages live on with their users.
 class Atlas {
@@ -112,7 +116,7 @@ private:
         const FT_UInt index = FT_Get_Char_Index(face, code);
         FT_Fixed advance = 0;
         FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
-        return {face, index, Condensing * advance / face->units_per_EM};
+        return {face, index, Condensing(code) * advance / face->units_per_EM};
     }
 
     FT_Library _library = nullptr;
@@ -138,7 +142,7 @@ float Font::Kerning(char32_t left, char32_t right, bool bold) {
     if (!first.face || first.face != second.face) return 0;
     FT_Vector kerning{};
     FT_Get_Kerning(first.face, first.index, second.index, FT_KERNING_UNSCALED, &kerning);
-    return Condensing * kerning.x / first.face->units_per_EM;
+    return Condensing(left) * kerning.x / first.face->units_per_EM;
 }
 
 Glyph Font::Picture(char32_t character, bool bold, float pixelSize, float shift) {
@@ -152,7 +156,7 @@ Glyph Font::Picture(char32_t character, bool bold, float pixelSize, float shift)
     if (!found.face) return {};
     constexpr int Pixel26Dot6 = 64;
     constexpr int One16Dot16 = 0x10000;
-    FT_Matrix narrow{RoundToInt(Condensing * One16Dot16), 0, 0, One16Dot16};
+    FT_Matrix narrow{RoundToInt(Condensing(character) * One16Dot16), 0, 0, One16Dot16};
     FT_Vector offset{step * Pixel26Dot6 / ShiftsPerPixel, 0};
     FT_Set_Char_Size(found.face, 0, size * Pixel26Dot6 / SizesPerPixel, 0, 0);
     FT_Set_Transform(found.face, &narrow, &offset);

@@ -66,6 +66,14 @@ Image& UiKit::Panel(Widget& parent, Color color, std::string_view name) {
     return panel;
 }
 
+TexturePtr UiKit::Gradient(float leftAlpha, float rightAlpha) {
+    constexpr int Steps = 64;
+    Bitmap bitmap = Bitmap::Filled(Steps, 1);
+    for (int i = 0; i < Steps; ++i)
+        bitmap.At(i, 0) = ToPixel(Color::Shade(1, Lerp(leftAlpha, rightAlpha, i / (Steps - 1.0f))));
+    return Share(std::move(bitmap), SpriteSampling);
+}
+
 Label& UiKit::Label(Widget& parent, std::string_view text, float size, Color color, Align align) {
     return parent.Add<mt::Label>("tekst", text,
                                  TextStyle{.size = size, .color = color, .align = align, .shadow = TextShadow});

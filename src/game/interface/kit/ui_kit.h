@@ -32,6 +32,8 @@ public:
     /// Both cover their parent.
     static Widget& Full(Widget& parent, std::string_view name = "puno");
     static Image& Panel(Widget& parent, Color color, std::string_view name = "panel");
+    /// White, with an alpha that runs evenly from its left edge to its right.
+    static TexturePtr Gradient(float leftAlpha, float rightAlpha);
 
     /// Rich text: pass what other people wrote through `RichText::Literal`.
     static mt::Label& Label(Widget& parent, std::string_view text, float size = 20, Color color = TextC,

@@ -22,10 +22,7 @@ constexpr Vec2 ColumnSize{460, 680};
 
 /// Darkens the backdrop behind the buttons, fading out toward the right.
 void AddShade(Widget& canvas) {
-    constexpr int Steps = 64;
-    Bitmap fade = Bitmap::Filled(Steps, 1);
-    for (int i = 0; i < Steps; ++i) fade.At(i, 0) = ToPixel({0, 0, 0, 0.88f * (1 - i / (Steps - 1.0f))});
-    Image& shade = canvas.Add<Image>("prelaz", Colors::White, Share(std::move(fade), SpriteSampling));
+    Image& shade = canvas.Add<Image>("prelaz", Color{0, 0, 0, 0.88f}, UiKit::Gradient(1, 0));
     shade.takesPointer = false;
     shade.Anchor({0, 0}, {0.55f, 1});
 }

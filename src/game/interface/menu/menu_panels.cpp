@@ -45,7 +45,11 @@ void ListQuests(Widget& list, const SaveData& data) {
 
 Widget& MainMenu::Panel(Vec2 size, std::string_view title, bool scroll) {
     _panel->Clear();
-    return UiKit::Window(UiKit::Rect(*_panel, "desno", {0.5f, 0}, {1, 1}), size, title, scroll);
+    Widget& half = UiKit::Rect(*_panel, "desno", {0.5f, 0}, {1, 1});
+    Widget& content = UiKit::Window(half, size, title, scroll);
+    // The dimming sets in gradually: a hard edge would run down the middle of the figure.
+    half.Owner().GetInChildren<Image>()->texture = UiKit::Gradient(0, 1);
+    return content;
 }
 
 void MainMenu::ClosePanel() {
