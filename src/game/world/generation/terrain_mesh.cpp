@@ -8,9 +8,8 @@ namespace {
 
 /// The ground runs a little way under the hub's own floor.
 constexpr Rect Hole = Landscape::HubHole.Grown(-4);
-constexpr float SkirtDepth = 5;
-/// A skirt would cut through the hub, and the ground around it is too flat to crack.
-constexpr float SkirtlessAroundHub = 200;
+/// Two strides disagree most where a road's cutting crosses the border.
+constexpr float SkirtDepth = 30;
 
 void AddVertices(Mesh& mesh, const GroundGrid& grid, int stride) {
     for (int row = 0; row <= GroundGrid::Intervals; row += stride) {
@@ -38,7 +37,7 @@ void AddSurface(Mesh& mesh, Cell cell, uint32_t side) {
 
 /// Along the edge of `side` vertices that starts at `first`, facing right. A crack is only ever seen from outside the
 /// higher of its two cells, so one face is enough.
-void AddSkirt(Mesh& mesh, int first, int step, int side) {
+void AddSkirt(Mesh& mesh, Cell cell, int first, int step, int side) {
     Mesh::Indices& indices = mesh.submeshes.front();
     for (int i = 0; i < side; ++i) {
         const auto top = static_cast<uint32_t>(first + i * step);
@@ -46,7 +45,8 @@ void AddSkirt(Mesh& mesh, int first, int step, int side) {
         mesh.positions.push_back(Above(mesh.positions[top], -SkirtDepth));
         mesh.normals.push_back(mesh.normals[top]);
         mesh.uvs.push_back(mesh.uvs[top]);
-        if (i > 0) indices.insert(indices.end(), {top - step, top, hem - 1, top, hem, hem - 1});
+        if (i == 0 || Landscape::HubHole.Contains(cell.Origin() + ToGround(mesh.positions[top]))) continue;
+        indices.insert(indices.end(), {top - step, top, hem - 1, top, hem, hem - 1});
     }
 }
 
@@ -57,12 +57,10 @@ MeshPtr TerrainMesh(const GroundGrid& grid, int stride) {
     Mesh mesh{.name = "teren_mesh"};
     AddVertices(mesh, grid, stride);
     AddSurface(mesh, grid.Where(), side);
-    if (Landscape::HubHole.DistanceTo(grid.Where().Center()) > SkirtlessAroundHub) {
-        AddSkirt(mesh, 0, 1, side);
-        AddSkirt(mesh, side - 1, side, side);
-        AddSkirt(mesh, side * side - 1, -1, side);
-        AddSkirt(mesh, side * (side - 1), -side, side);
-    }
+    AddSkirt(mesh, grid.Where(), 0, 1, side);
+    AddSkirt(mesh, grid.Where(), side - 1, side, side);
+    AddSkirt(mesh, grid.Where(), side * side - 1, -1, side);
+    AddSkirt(mesh, grid.Where(), side * (side - 1), -side, side);
     return Share(std::move(mesh));
 }
 
