@@ -9,7 +9,9 @@
 #include "engine/scene/node.h"
 #include "game/activities/vehicles/handling.h"
 #include "game/characters/body/character_anim.h"
+#include "game/characters/enemies/enemy.h"
 #include "game/characters/player/player_controller.h"
+#include "game/characters/powers/powers.h"
 #include "game/core/audio.h"
 #include "game/core/settings/controls.h"
 #include "game/core/settings/settings.h"
@@ -65,6 +67,15 @@ bool HasTraction(const RigidBody& body) {
     return Physics::RayCast(from, Axis::Down, TractionProbeLength, isOther).has_value();
 }
 
+void Ram(Enemy& enemy, Vec3 vehicle, Vec3 contact, float speed) {
+    constexpr float HarmlessSpeed = 4;
+    constexpr float DamagePerSpeed = 9;
+    if (enemy.IsDead() || speed <= HarmlessSpeed) return;
+    enemy.TakeDamage(DamagePerSpeed * speed, vehicle);
+    enemy.Knockback(Above(Normalized(enemy.Position() - vehicle) * speed * 0.8f, 2));
+    Audio::Play3D("udarac", contact, 1, 0.7f);
+}
+
 }  // namespace
 
 Drivable* Drivable::WithIndex(int index) {
@@ -112,6 +123,10 @@ void Drivable::Enter(PlayerController& player) {
     _entryFrame = Clock::Frame();
     player.driving = this;
     SetOnFoot(player, false);
+    if (player.powers->lampOn) {
+        player.powers->cooldown.clear();
+        player.powers->ToggleLamp();
+    }
     rb->SetKinematic(false);
     _obstacle->SetEnabled(false);
     OutliveItsTown();
@@ -217,6 +232,8 @@ void Drivable::Drive() {
 void Drivable::Crash(const Collision& collision) {
     if (!driver) return;
     const float speed = ImpactSpeed(collision.relativeVelocity, collision.normal);
+    if (Enemy* enemy = collision.other->Owner().GetInParents<Enemy>())
+        return Ram(*enemy, Position(), collision.point, speed);
     if (IsAudibleCrash(speed)) Audio::Play3D("udarac", collision.point, 1, 0.5f);
     if (const float damage = CrashDamage(speed); damage > 0) GameState::Damage(damage);
 }

@@ -52,11 +52,13 @@ void AddCap(Node& body) {
 }  // namespace
 
 Enemy* Enemy::Place(Node& parent, const EnemyPost& post) {
+    const Vec3 start = post.start ? *post.start : post.patrol.front();
     if (GameState::Flag(DefeatFlag(post.uid))) {
-        Drop(parent, post.dropItem, post.uid, post.position);
+        Drop(parent, post.dropItem, post.uid, start);
         return nullptr;
     }
-    Enemy& enemy = parent.AddChild(post.name, parent.ToLocal(post.position)).Add<Enemy>();
+    const std::string name = post.type.empty() ? "Strazar" : fmt::format("{}_{}", post.type, post.uid);
+    Enemy& enemy = parent.AddChild(name, parent.ToLocal(Above(start, 0.05f))).Add<Enemy>();
     enemy.uid = post.uid;
     enemy.patrol = post.patrol;
     enemy.dropItem = post.dropItem;
@@ -73,6 +75,10 @@ Enemy* Enemy::Nearest(Vec3 position, float range) {
         range = distance;
     }
     return nearest;
+}
+
+bool Enemy::AnyFighting() {
+    return All.Find([](const Enemy& enemy) { return enemy.IsFighting(); }) != nullptr;
 }
 
 std::string_view Enemy::NameOf(S state) {

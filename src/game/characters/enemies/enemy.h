@@ -10,6 +10,7 @@
 // Stun, burning and knock-back lie over every state. enemy.cpp holds his life and death, enemy_mind.cpp the states,
 // and enemy_attacks.cpp what he does to the player.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,11 @@ class TextMesh;
 
 /// An enemy whom a level always has, until he is defeated. Positions are in the world.
 struct EnemyPost {
-    std::string_view name;  ///< Of his node.
     std::string_view uid;
     std::string_view type;  ///< Empty for a plain guard who does not grow with the player.
-    Vec3 position;
     std::vector<Vec3> patrol;
     std::string_view dropItem;
+    std::optional<Vec3> start;  ///< If it is not the patrol's first point.
 };
 
 class Enemy : public NpcBase, public EnemyStats {
@@ -45,6 +45,7 @@ public:
     static Enemy* Place(Node& parent, const EnemyPost& post);
     /// The nearest living one, if he is closer than `range`.
     static Enemy* Nearest(Vec3 position, float range);
+    static bool AnyFighting();
     static std::string_view NameOf(S state);
 
     std::string uid;  ///< His defeat is remembered under it.

@@ -5,6 +5,7 @@
 #include "engine/app/platform.h"
 #include "engine/app/preferences.h"
 #include "engine/scene/clock.h"
+#include "game/characters/enemies/enemy.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
@@ -62,7 +63,7 @@ void Ads::Init() {
 
 bool Ads::SafeMoment() {
     const PlayerController* player = GameController::Player();
-    return Enabled() && player && !player->driving;
+    return Enabled() && player && !player->driving && !Enemy::AnyFighting();
 }
 
 void Ads::TryInterstitial(Callback closed, bool needSafe) {

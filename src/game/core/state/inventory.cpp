@@ -4,11 +4,14 @@
 #include <cstdint>
 
 #include "engine/base/log.h"
+#include "game/characters/powers/powers.h"
 #include "game/core/state/game_state.h"
 #include "game/core/state/item_db.h"
 
 namespace mt {
 namespace {
+
+constexpr float DrinkEnergy = 50;
 
 constexpr float GramsPerKilogram = 1000;
 
@@ -89,6 +92,7 @@ std::string GameState::UseItem(std::string_view id) {
     const bool givesEnergy = id == "energetski_napitak";
     if (Health >= MaxHealth() && !givesEnergy) return "Zdravlje je već puno.";
     Consume(item);
+    if (givesEnergy && Powers::I) Powers::I->energy = std::min(Powers::I->maxEnergy, Powers::I->energy + DrinkEnergy);
     return fmt::format("Iskorišteno: {} (+{} zdravlja)", item.name, item.heal);
 }
 

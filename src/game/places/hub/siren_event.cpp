@@ -3,6 +3,8 @@
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/clock.h"
+#include "game/characters/enemies/enemy.h"
+#include "game/characters/player/player_controller.h"
 #include "game/core/audio.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
@@ -15,6 +17,14 @@ constexpr float SoundingSeconds = 25;
 constexpr float WailDelays[] = {0, 1.4f, 2.8f};
 constexpr float AboveTheHead = 2.1f;
 constexpr float HighestRoof = 25;
+constexpr float AlertInterval = 3;
+constexpr float AlertRange = 60;
+
+void AlertEnemiesAround(Vec3 player) {
+    for (Enemy& enemy : Enemy::All) {
+        if (!enemy.police && Distance(enemy.Position(), player) < AlertRange) enemy.Alert(player);
+    }
+}
 
 void Wail() {
     Audio::Play("uzbuna", 1, 0.55f);
@@ -49,6 +59,8 @@ void SirenEvent::Wait() {
 
 void SirenEvent::Sound() {
     _secondsLeft -= Clock::Delta();
+    const Vec3 player = GameController::Player()->Position();
+    if (Wrap(_secondsLeft, AlertInterval) < Clock::Delta() && !IsSheltered(player)) AlertEnemiesAround(player);
     if (_secondsLeft <= 0) GameState::Say("Sirena je utihnula.");
 }
 

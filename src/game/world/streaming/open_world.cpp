@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
 #include "game/activities/vehicles/drivable.h"
+#include "game/characters/enemies/enemy.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/settings/settings.h"
@@ -126,6 +127,10 @@ bool OpenWorld::FastTravel(Vec3 target, const std::string& name) {
     if (!player) return false;
     if (player->driving) {
         GameState::Say("Izađi iz vozila za brzo putovanje.");
+        return false;
+    }
+    if (Enemy::AnyFighting()) {
+        GameState::Say("Ne možeš brzo putovati dok te progone!");
         return false;
     }
     Prewarm(target);
