@@ -1,5 +1,9 @@
 #include "support/test_app.h"
 
+#include <gtest/gtest.h>
+
+#include "engine/render/renderer.h"
+
 namespace mt {
 
 TestApp::TestApp(Output output, Int2 size) : _application({.output = output, .size = size, .step = FrameSeconds}) {}
@@ -15,6 +19,14 @@ void TestApp::RunFor(float seconds) {
 bool TestApp::RunUntil(const std::function<bool()>& condition, float mostSeconds) {
     for (int left = RoundToInt(mostSeconds / FrameSeconds); left > 0 && !condition(); --left) Step();
     return condition();
+}
+
+void TestApp::Screenshot(const std::filesystem::path& png) {
+    EXPECT_EQ(Capture().SavePng(png), "");
+}
+
+FrameStats TestApp::Stats() const {
+    return _application.Graphics()->Stats();
 }
 
 }  // namespace mt

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "engine/app/application.h"
+#include "engine/graphics/texture.h"
+#include "engine/render/frame_stats.h"
 
 namespace mt {
 
@@ -19,6 +22,12 @@ public:
     void RunFor(float seconds);
     /// Steps until the condition holds; false if it still does not after `mostSeconds`.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float mostSeconds = 10);
+
+    // These three need `Output::OffScreen`.
+    Bitmap Capture() { return _application.Capture(); }
+    void Screenshot(const std::filesystem::path& png);
+    /// Of the last capture.
+    FrameStats Stats() const;
 
 private:
     Application _application;

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "engine/animation/animation.h"
+#include "engine/app/display.h"
 #include "engine/app/preferences.h"
 #include "engine/app/window.h"
 #include "engine/audio/mixer.h"
@@ -15,6 +16,7 @@
 #include "engine/input/sdl_input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 
@@ -44,6 +46,7 @@ Application::Application(const Options& options) : _pacer(options.step) {
         Quit(1);
         return;
     }
+    _renderer = std::make_unique<Renderer>(SDL_GL_GetProcAddress);
     if (options.output == Output::Window) Mixer::Open();
     _input = std::make_unique<SdlInput>(_window->Handle());
 }
@@ -71,8 +74,17 @@ void Application::Step() {
     InputFeed::BeginFrame();
     Ui::Step();
     Simulate();
-    if (_window) Draw();
+    if (_window && !_window->IsOffScreen() && !_window->IsMinimized()) {
+        Draw();
+        _window->Present();
+    }
     Scene::EndFrame();
+}
+
+Bitmap Application::Capture() {
+    if (!_renderer) return {};
+    Draw();
+    return _renderer->ReadScreen();
 }
 
 void Application::Quit(int exitCode) {
@@ -112,7 +124,7 @@ void Application::Simulate() {
 }
 
 void Application::Draw() {
-    _window->Present();
+    _renderer->DrawFrame(_window->PixelSize(), Ui::Draw(), Display::ResolutionFactor());
 }
 
 }  // namespace mt

@@ -10,7 +10,9 @@
 namespace mt {
 
 class SdlInput;
+class Renderer;
 class Window;
+struct Bitmap;
 
 enum class Output {
     Window,
@@ -38,6 +40,12 @@ public:
     /// Runs one frame, for those who drive the loop themselves.
     void Step();
 
+    /// Draws the scene and the interface as they are now and reads the picture back; it is empty without graphics.
+    /// Off screen, this is the only drawing that is done.
+    Bitmap Capture();
+    /// Null without graphics.
+    const Renderer* Graphics() const { return _renderer.get(); }
+
     /// Ends the run once the frame is over. The first code given holds.
     static void Quit(int exitCode = 0);
     /// Also true from the start when the window could not be opened.
@@ -50,6 +58,7 @@ private:
 
     FramePacer _pacer;
     std::unique_ptr<Window> _window;
+    std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<SdlInput> _input;
 };
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/graphics/material.h"
+#include "engine/render/gpu.h"
+#include "engine/render/signature.h"
+
+namespace mt {
+
+/// Some triangles of a mesh, and what to draw them with.
+struct Part {
+    const GpuMesh* mesh = nullptr;
+    IndexRange range{};
+    const Material* material = nullptr;
+    GLuint bent = 0;  ///< See `GpuMesh::Bind`.
+};
+
+/// The meshes of one pass. Copies of an opaque part become the instances of one draw call.
+class DrawQueue {
+public:
+    /// The top three rows of a matrix into the world, less the eye's position.
+    using Instance = std::array<Vec4, 3>;
+
+    struct Draw {
+        Part part;
+        bool mirrored = false;
+        float distance = Infinity;  ///< Of its nearest instance.
+        std::vector<Instance> instances{};
+        size_t firstInstance = 0;
+    };
+
+    explicit DrawQueue(Vec3 eye) : _eye(eye) {}
+
+    /// `distance` only orders the draws.
+    void Add(const Part& part, const Mat4& world, float distance);
+
+    /// Equal for queues that draw the same shapes in the same places. Skinned meshes never do.
+    Signature Sign() const;
+
+private:
+    friend class MeshSubmitter;
+
+    Vec3 _eye;
+    std::vector<Draw> _draws;
+    std::map<std::tuple<const GpuMesh*, int, int, const Material*, GLuint, bool>, size_t> _drawOf;
+};
+
+/// Hands queues to GL. The caller chooses the program.
+class MeshSubmitter {
+public:
+    explicit MeshSubmitter(Gpu& gpu);
+
+    /// Uploads a finished queue and returns its draws, which are good until the next `Load`. They run from near to
+    /// far, which spares the shading of what is hidden.
+    std::span<const DrawQueue::Draw> Load(DrawQueue& queue);
+    void Submit(const DrawQueue::Draw& draw);
+
+private:
+    Gpu& _gpu;
+    GlVertexArray _layout;
+    GlBuffer _instances;
+};
+
+}  // namespace mt

@@ -1,0 +1,76 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/overlay_pass.h"
+#include "engine/render/post_pass.h"
+#include "engine/render/scene_pass.h"
+
+namespace mt {
+
+struct Renderer::Passes {
+    explicit Passes(void* (*findFunction)(const char*)) : gpu(findFunction) {}
+
+    /// Makes `post` anew when the size or the quality asks for other targets.
+    void Draw(const Camera& camera, float scale, std::optional<PostPass>& post, const Destination& destination) {
+        const Int2 size = glm::max(Int2(glm::round(Vec2(destination.size) * scale)), 1);
+        const int samples = Clamp(Quality::Current().samples, 1, std::max(gpu.device.maxSamples, 1));
+        if (!post || post->Scene().Size() != size || post->Scene().Samples() != samples) {
+            post.emplace(gpu, size, samples);
+        }
+        scene.Draw(camera, post->Scene().AsDestination());
+        post->Develop(camera, destination);
+    }
+
+    Gpu gpu;
+    ScenePass scene{gpu};
+    std::optional<PostPass> screenPost;
+    OverlayPass overlay{gpu};
+};
+
+Renderer::Renderer(void* (*findFunction)(const char*)) : _passes(std::make_unique<Passes>(findFunction)) {
+    Camera::Backend = this;
+}
+
+Renderer::~Renderer() {
+    Camera::Backend = nullptr;
+}
+
+void Renderer::DrawFrame(Int2 screenSize, const DrawList& overlay, float resolutionFactor) {
+    _screenSize = glm::max(screenSize, 1);
+    Camera::ScreenAspect = static_cast<float>(_screenSize.x) / static_cast<float>(_screenSize.y);
+    Gpu& gpu = _passes->gpu;
+    gpu.stats = {};
+    gpu.resources.Refresh(Quality::Current());
+
+    const Destination screen{.size = _screenSize};
+    if (const Camera* camera = Camera::Main()) {
+        const float scale = std::min(Quality::Current().renderScale, gpu.device.maxRenderScale) * resolutionFactor;
+        _passes->Draw(*camera, scale, _passes->screenPost, screen);
+    } else {
+        screen.Use();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    _passes->overlay.Draw(overlay, screen);
+}
+
+Bitmap Renderer::ReadScreen() const {
+    return Destination{.size = _screenSize}.Read();
+}
+
+FrameStats Renderer::Stats() const {
+    return _passes->gpu.stats;
+}
+
+const std::string& Renderer::DeviceName() const {
+    return _passes->gpu.device.name;
+}
+
+Bitmap Renderer::Photograph(const Camera& camera, Int2 size) {
+    _passes->gpu.resources.Refresh(Quality::Current());
+    const ColorTarget picture(size, GL_RGBA8);
+    std::optional<PostPass> post;
+    _passes->Draw(camera, 1, post, picture.AsDestination());
+    return picture.AsDestination().Read();
+}
+
+}  // namespace mt

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/graphics/quality.h"
+#include "engine/graphics/texture.h"
+#include "engine/render/device.h"
+#include "engine/render/gpu_mesh.h"
+
+namespace mt {
+
+/// The GL copies of meshes and textures: made when first asked for, freed when the original is gone.
+class Resources {
+public:
+    explicit Resources(const Device& device);
+
+    const GpuMesh& Of(const MeshPtr& mesh);
+    /// Plain white for null.
+    GLuint Of(const TexturePtr& texture);
+
+    /// Call before each picture. Frees what is no longer used, and the textures when their quality has changed.
+    void Refresh(const Quality& quality);
+
+private:
+    struct MeshCopy {
+        explicit MeshCopy(const MeshPtr& mesh) : original(mesh), copy(*mesh) {}
+
+        std::weak_ptr<const Mesh> original;
+        GpuMesh copy;
+    };
+    struct TextureCopy {
+        std::weak_ptr<Texture> original;
+        GlTexture copy;
+        int revision = -1;
+    };
+
+    void Fill(GLuint copy, const Texture& texture) const;
+
+    const Device& _device;
+    TexturePtr _white;
+    bool _halfSize = false;
+    bool _anisotropic = false;
+    // The weak pointers keep their originals' addresses from being used again, since both lie in one allocation.
+    std::unordered_map<const Mesh*, MeshCopy> _meshes;
+    std::unordered_map<const Texture*, TextureCopy> _textures;
+};
+
+}  // namespace mt

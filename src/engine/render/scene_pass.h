@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/graphics/camera.h"
+#include "engine/render/effect_queue.h"
+#include "engine/render/lighting.h"
+#include "engine/render/target.h"
+
+namespace mt {
+
+/// Draws what a camera sees, as linear light: the shadow maps, then opaque meshes from near to far, the sky where
+/// they left room, and last transparent meshes and effects from far to near.
+///
+/// Depth is reversed and floating point, 1 at the near plane, which keeps thin layers apart at any distance.
+class ScenePass {
+public:
+    explicit ScenePass(Gpu& gpu);
+
+    void Draw(const Camera& camera, const Destination& target);
+
+private:
+    void Begin(const Camera& camera, const Destination& target, const FrameUniforms& frame);
+    void DrawSurface(const DrawQueue::Draw& draw);
+    void DrawSky(const View& view);
+    void DrawTransparent(std::span<const DrawQueue::Draw> meshes, const View& view);
+    float FarDepth() const { return _gpu.device.HasExactDepth() ? 0 : -1; }
+
+    Gpu& _gpu;
+    SceneMeshes _meshes;
+    Lighting _lighting;
+    MeshSubmitter _submitter;
+    EffectQueue _effects;
+    GlBuffer _frameUniforms;
+    TexturePtr _mottle;
+    Features _lightFeatures = 0;
+};
+
+}  // namespace mt

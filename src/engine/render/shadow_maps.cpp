@@ -1,0 +1,140 @@
+#include "engine/render/shadow_maps.h"
+
+#include "engine/scene/node.h"
+
+namespace mt {
+namespace {
+
+constexpr float SlopeBias = 1.5f;
+constexpr float DepthBias = 3;
+
+/// The sun's map reaches this far around a point ahead of the camera, and moves when that point has strayed.
+constexpr float SunReach = 52;
+constexpr float SunLead = 20;
+constexpr float SunSlack = 9;
+constexpr float SunDepthInReaches = 2.5f;
+
+constexpr float LocalNearPlane = 0.15f;
+constexpr float WidestShadowedCone = 150;
+constexpr int CubeFaces = 6;
+
+/// In the order and with the axes that lighting.glsl expects.
+Quat CubeFace(int face) {
+    const Mat3 axes;
+    const int axis = face / 2;
+    return LookRotation(axes[axis] * (face % 2 ? -1.0f : 1.0f), axes[(axis + 2) % 3]);
+}
+
+}  // namespace
+
+ShadowLayers::ShadowLayers(Gpu& gpu, GLenum kind, int size, int layers)
+    : _gpu(gpu), _submitter(gpu), _size(size), _layers(layers) {
+    const bool isArray = kind == GL_TEXTURE_2D_ARRAY;
+    Bind(Sampler::Setup, _texture, kind);
+    isArray ? glTexStorage3D(kind, 1, GL_DEPTH_COMPONENT16, size, size, layers)
+            : glTexStorage2D(kind, 1, GL_DEPTH_COMPONENT16, size, size);
+    SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, kind);
+    glTexParameteri(kind, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    for (int layer = 0; layer < layers; ++layer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _layers[layer].framebuffer);
+        isArray ? glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, _texture, 0, layer)
+                : glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, kind, _texture, 0);
+    }
+}
+
+void ShadowLayers::Show(int layer, const View& view, DrawQueue casters, const ShadowLayers* under) {
+    Signature signature = casters.Sign();
+    signature.Add(view.ViewProjection());
+    if (under) signature.Add(under->_layers[layer].shown);
+    if (std::exchange(_layers[layer].shown, signature) == signature) return;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _layers[layer].framebuffer);
+    glViewport(0, 0, _size, _size);
+    glDepthMask(true);
+    if (under) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, under->_layers[layer].framebuffer);
+        glBlitFramebuffer(0, 0, _size, _size, 0, 0, _size, _size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    } else {
+        glClearDepthf(1);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    Draw(view, casters);
+}
+
+void ShadowLayers::Draw(const View& view, DrawQueue& casters) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(SlopeBias, DepthBias);
+    const Mat4 projection = view.ViewProjection();
+    for (const DrawQueue::Draw& draw : _submitter.Load(casters)) {
+        const Material& material = *draw.part.material;
+        const bool cutout = material.blend == Blend::Cutout;
+        Program& program = _gpu.shaders.Use(Shader::Shadow, Feature::If(cutout, Feature::Cutout));
+        program.Set("lightProjection", projection);
+        if (cutout) {
+            program.Set("tiling", material.tiling);
+            Bind(Sampler::BaseMap, _gpu.resources.Of(material.baseMap));
+        }
+        _submitter.Submit(draw);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+SunShadow::SunShadow(Gpu& gpu) : _resting(gpu, GL_TEXTURE_2D, SunShadowSize), _all(gpu, GL_TEXTURE_2D, SunShadowSize) {}
+
+void SunShadow::Update(const View& camera, const Light& sun, SceneMeshes& meshes, FrameUniforms& frame) {
+    const View view = Follow(camera, sun.Owner().Rotation());
+    _resting.Show(0, view, meshes.Cull(view, Selection::RestingCasters));
+    _all.Show(0, view, meshes.Cull(view, Selection::MovingCasters), &_resting);
+    Bind(Sampler::SunShadow, _all.Texture());
+
+    const Mat4 clipToTexture = Compose(Vec3{0.5f}, {}, Vec3{0.5f});
+    frame.sunShadowMatrix = clipToTexture * view.ViewProjection() * Compose(camera.position - view.position, {});
+    frame.sunDirection.w = sun.shadowStrength;
+    frame.sunColor.w = view.PixelSize(0);
+}
+
+View SunShadow::Follow(const View& camera, Quat direction) {
+    const Lens& lens = camera.lens;
+    const float reach = lens.orthographic ? std::max(SunReach, Length(lens.halfExtent)) : SunReach;
+    const float lead = lens.orthographic ? (lens.nearPlane + lens.farPlane) / 2 : SunLead;
+    const Vec3 wanted = camera.position + camera.rotation * Axis::Forward * lead;
+    if (Distance(wanted, _center) > SunSlack) {
+        // Moving by whole texels keeps the shadows' edges from crawling.
+        const double texel = 2.0 * reach / SunShadowSize;
+        const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(direction)));
+        _center = axes * (glm::round(glm::dvec3(wanted) * axes / texel) * texel);
+    }
+    const float depth = reach * SunDepthInReaches;
+    return {_center, direction, {Vec2{reach}, -depth, depth, true}, SunShadowSize};
+}
+
+LocalShadows::LocalShadows(Gpu& gpu)
+    : _layers(gpu, GL_TEXTURE_2D_ARRAY, LocalShadowSize, MaxShadowedLights * CubeFaces) {}
+
+void LocalShadows::Update(std::span<const LocalLight> lights, SceneMeshes& meshes, FrameUniforms& frame) {
+    for (int slot = 0; slot < std::ssize(lights); ++slot) {
+        const Light& light = *lights[slot].light;
+        const bool isPoint = light.type == LightType::Point;
+        const float spread = isPoint ? 1 : std::tan(Radians(std::min(light.spotAngle, WidestShadowedCone) / 2));
+        const Lens lens{Vec2{spread}, LocalNearPlane, std::max(light.range, 2 * LocalNearPlane)};
+        const Quat rotation = isPoint ? Quat{} : light.Owner().Rotation();
+        for (int face = 0; face < (isPoint ? CubeFaces : 1); ++face) {
+            const View view(light.Position(), isPoint ? CubeFace(face) : rotation, lens, LocalShadowSize);
+            _layers.Show(slot * CubeFaces + face, view, meshes.Cull(view, Selection::Casters));
+        }
+
+        const Mat4 depth = lens.Projection(0, 1);
+        const Mat3 axes = glm::mat3_cast(rotation);
+        frame.shadowedLights[slot] = {.light = lights[slot].packed,
+                                      .lens = {depth[2].z, depth[3].z, 1 / spread, slot * CubeFaces},
+                                      .right = {axes[0], light.shadowStrength},
+                                      .up = {axes[1], 0},
+                                      .forward = {axes[2], 0}};
+    }
+    frame.clusterScale.w = static_cast<float>(lights.size());
+    Bind(Sampler::LocalShadows, _layers.Texture(), GL_TEXTURE_2D_ARRAY);
+}
+
+}  // namespace mt

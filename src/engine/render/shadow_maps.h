@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/local_lights.h"
+#include "engine/render/scene_meshes.h"
+
+namespace mt {
+
+/// Square depth maps in one texture, each of which remembers what it shows and is drawn again only for a change.
+class ShadowLayers {
+public:
+    /// `kind` is `GL_TEXTURE_2D` for one layer, or `GL_TEXTURE_2D_ARRAY`.
+    ShadowLayers(Gpu& gpu, GLenum kind, int size, int layers = 1);
+
+    GLuint Texture() const { return _texture; }
+
+    /// Makes a layer show the casters: on top of what `under` shows, if that is given, which must be of the same size.
+    void Show(int layer, const View& view, DrawQueue casters, const ShadowLayers* under = nullptr);
+
+private:
+    struct Layer {
+        GlFramebuffer framebuffer;
+        Signature shown;
+    };
+
+    void Draw(const View& view, DrawQueue& casters);
+
+    Gpu& _gpu;
+    MeshSubmitter _submitter;
+    int _size;
+    GlTexture _texture;
+    std::vector<Layer> _layers;
+};
+
+/// The directional light's shadows around the camera. What rests is drawn once and kept until the camera has moved on
+/// by some metres; each frame only adds what moves.
+class SunShadow {
+public:
+    explicit SunShadow(Gpu& gpu);
+
+    /// Binds the map.
+    void Update(const View& camera, const Light& sun, SceneMeshes& meshes, FrameUniforms& frame);
+
+private:
+    View Follow(const View& camera, Quat direction);
+
+    ShadowLayers _resting;
+    ShadowLayers _all;
+    Vec3 _center{Infinity};
+};
+
+/// The shadows of a few point and spot lights.
+class LocalShadows {
+public:
+    explicit LocalShadows(Gpu& gpu);
+
+    /// Binds the maps. There are at most `MaxShadowedLights` lights.
+    void Update(std::span<const LocalLight> lights, SceneMeshes& meshes, FrameUniforms& frame);
+
+private:
+    ShadowLayers _layers;
+};
+
+}  // namespace mt
