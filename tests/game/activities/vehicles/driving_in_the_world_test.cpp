@@ -14,7 +14,6 @@ namespace {
 /// Puts the hub's first sound car there, with the player beside it, and presses the key to get in.
 Drivable& TakeACar(GameSession& game, Vec3 position, float yaw) {
     game.Play();
-    game.Hud().Close();
     Drivable& car = *Drivable::Registry.Find([](const Drivable& vehicle) { return !vehicle.broken; });
     car.Owner().SetPose(position, YawRotation(yaw));
     game.Player().Teleport(position - car.Owner().Right() * 1.6f, yaw + 90);
