@@ -7,12 +7,15 @@
 #include "engine/animation/gltf/reader.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/tasks.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/skinned_renderer.h"
 #include "engine/scene/node.h"
 
 namespace mt {
 namespace {
+
+std::map<std::filesystem::path, ModelPtr> loaded;
 
 ModelPtr ReadModel(const std::filesystem::path& path) {
     const std::optional<std::string> bytes = Files::Read(path);
@@ -38,10 +41,19 @@ void AddRenderer(const Model::Part& part, Node& node, const std::vector<Ref<Node
 }  // namespace
 
 ModelPtr LoadModel(std::string_view resource) {
-    static std::map<std::filesystem::path, ModelPtr> loaded;
     const auto [entry, isNew] = loaded.try_emplace(Paths::Data() / fmt::format("{}.glb", resource));
     if (isNew) entry->second = ReadModel(entry->first);
     return entry->second;
+}
+
+void PreloadModels(std::string_view folder) {
+    std::vector<decltype(loaded)::iterator> unread;
+    std::error_code ignored;
+    for (const auto& file : std::filesystem::directory_iterator(Paths::Data() / folder, ignored)) {
+        if (file.path().extension() != ".glb") continue;
+        if (const auto [entry, isNew] = loaded.try_emplace(file.path()); isNew) unread.push_back(entry);
+    }
+    Tasks::ForEach(static_cast<int>(unread.size()), [&](int i) { unread[i]->second = ReadModel(unread[i]->first); });
 }
 
 Node& Instantiate(const ModelPtr& model, Node& parent, std::string_view name) {

@@ -33,6 +33,9 @@ using ModelPtr = std::shared_ptr<const Model>;
 /// file is missing or, with a warning, damaged. A node "X_LOD1" in it becomes the distant mesh of its node "X".
 ModelPtr LoadModel(std::string_view resource);
 
+/// Reads all the models of a resource folder side by side, so that `LoadModel` never stalls a frame for one.
+void PreloadModels(std::string_view folder);
+
 /// Makes the model's nodes under a new child of `parent`, sharing its meshes and materials. That child carries a
 /// `ClipPlayer` if the model has clips, and an `Animator` if it has clips or bones.
 Node& Instantiate(const ModelPtr& model, Node& parent, std::string_view name);

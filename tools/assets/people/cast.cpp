@@ -19,7 +19,7 @@ constexpr Look Orvan{
              .stubble = 0.4f,
              .scar = true},
     .hair = {.style = Hairstyle::Tousled, .color = {0.29f, 0.2f, 0.15f}},
-    .jacket = {.color = {0.66f, 0.24f, 0.17f}, .hem = 0.93f, .openAtHem = 17, .openAtNeck = 30, .emblem = true},
+    .jacket = {.color = {0.66f, 0.24f, 0.17f}, .hem = 0.93f, .openAtHem = 17, .openAtNeck = 30, .chevrons = true},
     .shirt = {0.6f, 0.6f, 0.6f},
     .trousers = {0.25f, 0.32f, 0.43f},
     .shoes = BrownLeather,

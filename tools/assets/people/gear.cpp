@@ -79,10 +79,9 @@ void AddVest(Figure& figure, Rgb color) {
                            Pocket(at, {0, 1.33f}, {0.14f, 0.085f});
         return glm::mix(plated, Rgb(0.7f, 0.12f, 0.09f), Panel(at, {0, 1.315f}, {0.09f, 0.014f}));
     };
-    figure.Add({.shape = Loft(Wrapped(figure.trunk, 1, 1.48f, 0.016f), {14, 10}),
-                .skin = figure.trunkSkin,
-                .paint = paint,
-                .texels = {256, 128}});
+    Shape vest = Loft(Wrapped(figure.trunk, 1, 1.48f, 0.016f), {14, 10});
+    vest.far.swell = 0.012f;
+    figure.Add({.shape = vest, .skin = figure.trunkSkin, .paint = paint, .texels = {256, 128}});
     const glm::vec3 pouch = figure.trunk.Point(figure.trunk.AtHeight(1.1f), 17, 0.028f);
     figure.Add({.shape = Pouch(pouch, {0.048f, 0.06f, 0.025f}, {8}),
                 .skin = figure.trunkSkin,

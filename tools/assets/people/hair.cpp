@@ -33,7 +33,8 @@ float Hairline(Hairstyle style, float degrees) {
 
 float Volume(Hairstyle style, float degrees, float v) {
     const float top = style == Hairstyle::Cropped ? 0.006f : style == Hairstyle::Receding ? 0.012f : 0.016f;
-    const float waves = style == Hairstyle::Tousled ? 0.004f * std::sin(degrees * 0.31f + v * 9) * (1 - v) : 0;
+    const float waves =
+        style == Hairstyle::Tousled ? 0.004f * std::sin(glm::radians(17 * degrees) + v * 9) * (1 - v) : 0;
     const float forehead = Glow(degrees, 0, 55);
     return Curve({{0, -0.001f}, {0.16f, glm::mix(0.006f, top * 0.8f + 0.002f, forehead)}, {0.5f, top + waves}}, v);
 }
@@ -108,13 +109,16 @@ Shape Scalp(const Figure& figure, std::function<float(float)> edge, std::functio
         const glm::vec3 point = skull.Point(skull.AtHeight(glm::mix(edge(degrees), Crown, rise)), degrees);
         return point + Outward(point) * thickness(degrees, v);
     };
-    return {.at = at, .near = {HeadColumns.near, Steps(6)}, .far = {HeadColumns.far, {0, 2 / 6.f, 4 / 6.f, 1}}};
+    return {.at = at, .near = {HeadColumns.near, Steps(6)}, .far = {HeadColumns.far, {0, 2 / 6.f, 4 / 6.f, 1}, 0.012f}};
 }
 
 void AddHair(Figure& figure) {
     const Hair& hair = figure.look.hair;
     Shape shell = Scalp(figure, std::bind_front(Hairline, hair.style), std::bind_front(Volume, hair.style));
-    if (figure.look.headgear != Headgear::None) shell.near.rows.resize(5);
+    if (figure.look.headgear != Headgear::None) {
+        shell.near.rows.resize(5);
+        shell.far.rows = {0, 0.27f, 0.54f};
+    }
     figure.Add({.shape = shell, .skin = figure.headSkin, .paint = Combed(46), .dye = Dye::Hair, .texels = {256, 64}});
     if (hair.style == Hairstyle::Tousled) AddLocks(figure, TousledLocks);
     if (hair.style == Hairstyle::Ponytail) {

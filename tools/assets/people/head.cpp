@@ -49,11 +49,12 @@ void AddNeck(Figure& figure) {
     const auto ring = [girth](float y, float radius, float z) {
         return Ring{y, radius * girth, z + radius * girth, z - radius * girth};
     };
-    const Profile neck{{ring(1.48f, 0.06f, -0.018f), ring(1.53f, 0.051f, -0.02f), ring(1.57f, 0.05f, -0.018f),
-                        ring(1.63f, 0.054f, -0.022f)}};
+    const Profile neck{{ring(1.48f, 0.06f, -0.018f), ring(1.53f, 0.051f, -0.02f), ring(1.57f, 0.052f, -0.021f),
+                        ring(1.63f, 0.058f, -0.028f)}};
     const auto paint = [skin = figure.look.face.skin](const Spot& spot) {
-        const float underJaw = Ramp(1.52f, 1.58f, spot.position.y + 0.5f * spot.position.z);
-        return skin * glm::mix(Rgb(0.96f), Rgb(0.8f, 0.75f, 0.73f), underJaw);
+        const float underJaw =
+            Ramp(1.52f, 1.58f, spot.position.y + 0.5f * spot.position.z) * Ramp(-0.05f, 0, spot.position.z);
+        return skin * glm::mix(Rgb(0.99f), Rgb(0.8f, 0.75f, 0.73f), underJaw);
     };
     figure.Add({.shape = Loft(neck, {10, 4}), .skin = figure.neckSkin, .paint = paint});
 }

@@ -12,14 +12,10 @@ float Opening(const Jacket& jacket, float y) {
     return Curve({{0.5f, 20}, {0.84f, jacket.openAtHem}, {1.29f, jacket.openAtHem}, {1.5f, jacket.openAtNeck}}, y);
 }
 
-/// A badge of two peaks under the moon.
-float Emblem(glm::vec2 at) {
-    constexpr glm::vec2 Center{0, 1.22f};
-    const glm::vec2 local = at - Center;
-    const float rim = Stripe(glm::length(local), 0.088f, 0.005f);
-    const float ridge = std::max(0.04f - 1.3f * std::abs(local.x + 0.02f), 0.005f - 1.2f * std::abs(local.x - 0.035f));
-    const float peaks = Ramp(0.002f, -0.002f, local.y - ridge) * Oval(at, Center, glm::vec2(0.076f));
-    return std::min(rim + peaks + Oval(local, {0.032f, 0.043f}, glm::vec2(0.014f)), 1.0f);
+/// A broad and a narrow band that meet in a point between the shoulder blades.
+float Chevrons(glm::vec2 at) {
+    const float height = at.y - 0.45f * at.x;
+    return Stripe(height, 1.255f, 0.019f) + Stripe(height, 1.215f, 0.006f);
 }
 
 float FrontDetails(const Look& look, glm::vec2 at) {
@@ -41,7 +37,7 @@ Rgb PaintJacket(const Look& look, const Spot& spot) {
     shade *= 1 - 0.3f * Glow(at, {0.18f * look.physique.chest, 1.28f}, {0.035f, 0.12f});  // under the arms
     shade *= Seam(point.y, 1.405f - (point.z < 0 ? 0.03f - 0.17f * at.x : 0));
     if (point.z > 0) return Rgb(shade * FrontDetails(look, at));
-    if (look.jacket.emblem) return Rgb(shade * (1 - 0.55f * Emblem(glm::vec2(point))));
+    if (look.jacket.chevrons) return Rgb(shade * (1 - 0.6f * Chevrons(at)));
     return Rgb(shade * (point.y < 1.375f ? Seam(at.x, 0) : 1));
 }
 
@@ -50,6 +46,7 @@ void AddBody(Figure& figure) {
     const Jacket& jacket = figure.look.jacket;
     const Profile body = figure.trunk.Above(jacket.hem);
     Shape shape = Loft(body, {JacketColumns, 6});
+    shape.far.swell = 0.012f;
     shape.at = [body, jacket](float u, float v) {
         constexpr float Edge = 1.0f / JacketColumns;
         const Ring ring = body.Along(v);

@@ -50,7 +50,7 @@ struct Jacket {
     float openAtNeck = 25;
     float sleeve = 0.53f;  ///< Length from the shoulder; the wrist is at 0.55.
     bool buttons = false;
-    bool emblem = false;
+    bool chevrons = false;
 };
 
 /// What is worn over the clothes, each in its own colour.

@@ -82,6 +82,7 @@ SkinnedMesh Tessellate(std::span<const Patch> patches, std::span<const Region> r
         AddVertices(mesh, patch, grid, regions[i]);
         AddQuads(mesh, patch.dye, grid, firstVertex);
         SmoothNormals(mesh, firstVertex);
+        for (size_t v = firstVertex; v < mesh.positions.size(); ++v) mesh.positions[v] += mesh.normals[v] * grid.swell;
         if (patch.paired) Mirror(mesh, patch.dye, firstVertex, firstTriangle);
     }
     return mesh;

@@ -19,6 +19,7 @@ constexpr int DyeCount = 3;
 struct Grid {
     int columns = 0;
     std::vector<float> rows{};
+    float swell = 0;  ///< Metres outward: a coarse grid cuts corners, and what it covers would show through.
 };
 
 /// Seen from outside in the game's axes, du x dv points at the viewer.

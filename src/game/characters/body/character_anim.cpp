@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/model.h"
@@ -28,7 +30,10 @@ constexpr float UnseenPoseInterval = 0.5f;
 constexpr float EveryFrameDistance = 22;
 constexpr float PoseIntervalPerMetre = 0.001f;
 
+/// The first body to appear, which is the menu's, reads everyone's model.
 ModelPtr FindModel(std::string_view name) {
+    static bool preloaded = false;
+    if (!std::exchange(preloaded, true)) PreloadModels("Likovi");
     return LoadModel(fmt::format("Likovi/{}", name));
 }
 
