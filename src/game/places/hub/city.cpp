@@ -63,7 +63,7 @@ void MetroStation(const HubSite& site) {
     Builder& b = site.builder;
     b.Building(
         {.x0 = -8, .z0 = -176, .x1 = 8, .z1 = -166, .height = 4.5f, .material = "beton", .south = {{8, 4, 0, 3}}});
-    site.Sign({"METRO  ·  M7", {0, 4, -165.7f}, 0, {0.3f, 0.7f, 1}, 0.09f});
+    site.Sign({"METRO  ·  M7", {0, 4, -165.53f}, 0, {0.3f, 0.7f, 1}, 0.09f});
     for (int step = 0; step < 6; ++step) {
         b.Trim({0, -0.15f - 0.3f * step, -168 - 0.6f * step}, {4, 0.3f, 0.6f}, "beton_tamni");
     }

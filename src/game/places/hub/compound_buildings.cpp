@@ -178,7 +178,7 @@ void ApartmentBlock(const HubSite& site) {
         }
     }
     for (const float x : {8.15f, 21.85f}) b.Cylinder({x, 4.5f, -17.75f}, 0.07f, 9, "metal_tamni", false);
-    b.Box({15, 1.1f, -17.9f}, {1.6f, 2.2f, 0.1f}, "metal_tamni");
+    b.Box({15, 1.1f, -17.78f}, {1.6f, 2.2f, 0.1f}, "metal_tamni");
     Usable::Create(site.node, "stambena_vrata", {15, 1, -17.4f}, "Pokušaj otvoriti ulaz", TryWalledUpDoor);
 }
 

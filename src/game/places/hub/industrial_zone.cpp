@@ -30,7 +30,7 @@ void Factory(const HubSite& site) {
                 .material = "lim",
                 .south = {{30, 1.4f, 0, 2.3f}},
                 .west = {{17, 8, 0, 6}}});
-    site.Sign({"FABRIKA „TRUSA“", {79.8f, 9, -2.5f}, -90, {0.9f, 0.2f, 0.15f}, 0.12f});
+    site.Sign({"FABRIKA „TRUSA“", {79.75f, 9, -2.5f}, -90, {0.9f, 0.2f, 0.15f}, 0.12f});
     for (const float x : {92.0f, 100.0f, 108.0f, 116.0f}) b.Box({x, 1.5f, -12}, {4, 3, 3}, "metal_tamni");
     b.Box({105, 0.6f, 6}, {30, 1.2f, 2}, "rdja", {.surface = "metal"});  // conveyor
     b.Trim({102, 10.5f, -2}, {42, 0.6f, 1}, "crvena");                   // crane beam
