@@ -28,6 +28,8 @@ constexpr int StillRunning = -1;
 /// Signal handlers write it too.
 std::atomic<int> requestedExitCode = StillRunning;
 
+const Renderer* currentRenderer = nullptr;
+
 void QuitOnSignals() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Application::Quit(); });
 }
@@ -47,6 +49,7 @@ Application::Application(const Options& options) : _pacer(options.step) {
         return;
     }
     _renderer = std::make_unique<Renderer>(SDL_GL_GetProcAddress);
+    currentRenderer = _renderer.get();
     if (options.output == Output::Window) Mixer::Open();
     _input = std::make_unique<SdlInput>(_window->Handle());
 }
@@ -57,6 +60,7 @@ Application::~Application() {
     Mixer::Close();
     Preferences::Flush();
     Tasks::Shutdown();
+    currentRenderer = nullptr;
 }
 
 int Application::Run(std::string_view firstScene) {
@@ -85,6 +89,10 @@ Bitmap Application::Capture() {
     if (!_renderer) return {};
     Draw();
     return _renderer->ReadScreen();
+}
+
+const Renderer* Application::Graphics() {
+    return currentRenderer;
 }
 
 void Application::Quit(int exitCode) {

@@ -44,7 +44,7 @@ public:
     /// Off screen, this is the only drawing that is done.
     Bitmap Capture();
     /// Null without graphics.
-    const Renderer* Graphics() const { return _renderer.get(); }
+    static const Renderer* Graphics();
 
     /// Ends the run once the frame is over. The first code given holds.
     static void Quit(int exitCode = 0);

@@ -17,6 +17,8 @@ namespace mt {
 
 class Renderer final : private CameraBackend {
 public:
+    static constexpr const char* Api = "OpenGL ES 3.0";
+
     /// An OpenGL ES 3.0 context must be current for as long as it lives; `findFunction` looks up its extensions.
     explicit Renderer(void* (*findFunction)(const char*));
     ~Renderer();

@@ -8,6 +8,7 @@
 #include "game/core/flow/ads_consent_ui.h"
 #include "game/core/flow/age_gate.h"
 #include "game/core/flow/boot.h"
+#include "game/core/flow/mobile_diag.h"
 #include "game/core/flow/online_presence.h"
 #include "game/core/flow/scenes.h"
 #include "game/core/settings/settings.h"
@@ -66,6 +67,7 @@ void GameController::OnAdded() {
     AgeGate::Create(Owner());
     AdsConsentUi::Create(Owner());
     Ads::Init();
+    MobileDiag::Create(Owner());
 
     Owner().Add<OnlinePresence>();
     Audio::Music("muzika_istrazivanje");

@@ -12,6 +12,7 @@
 #include "game/interface/hud/chat_panel.h"
 #include "game/interface/hud/message_feed.h"
 #include "game/interface/hud/objective_panel.h"
+#include "game/interface/hud/power_bar.h"
 #include "game/interface/hud/speedometer.h"
 #include "game/interface/hud/status_panel.h"
 #include "game/interface/kit/ui_kit.h"
@@ -45,6 +46,7 @@ void Hud::Build(Widget& canvas) {
     _canvas = canvas;
     _root = UiKit::Full(canvas, "prikaz");
     Root().Add<StatusPanel>("statistike");
+    Root().Add<PowerBar>("moci");
     Root().Add<ObjectivePanel>("cilj");
     Root().Add<Speedometer>("brzinomjer");
 
@@ -100,6 +102,11 @@ Widget& Hud::OpenWindow(std::string_view name, Vec2 size, std::string_view title
 }
 
 void Hud::Close(bool resume) {
+    if (_overlayName == "settings") {
+        // Here and not in the panel's own button, so that leaving with a key loses no change either.
+        Settings::Save();
+        game->ApplyQuality();
+    }
     if (_overlay) _overlay->Remove();
     _overlay = nullptr;
     _overlayName.clear();

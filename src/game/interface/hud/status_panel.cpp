@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/characters/player/player_controller.h"
+#include "game/characters/powers/powers.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
 #include "game/interface/kit/ui_kit.h"
@@ -54,6 +55,7 @@ void StatusPanel::RefreshStats() {
 }
 
 void StatusPanel::Update() {
+    if (Powers::I) _energy->fill = Powers::I->energy / Powers::I->maxEnergy;
     const PlayerController* player = GameController::Player();
     if (!player) return;
     _stamina->fill = player->stamina / GameState::MaxStamina();

@@ -6,6 +6,7 @@
 #include "game/interface/hud/hud.h"
 #include "game/interface/kit/fade_out.h"
 #include "game/interface/kit/ui_kit.h"
+#include "game/interface/menu/settings_panel.h"
 
 namespace mt {
 namespace {
@@ -29,8 +30,13 @@ void Hud::OpenPause() {
     UiKit::Btn(content, "UČITAJ POZICIJU", [this] { OpenSlots(false); });
     UiKit::Btn(content, "INVENTAR", [this] { OpenInventory(); });
     UiKit::Btn(content, "MISIJE", [this] { OpenJournal(); });
+    UiKit::Btn(content, "POSTAVKE", [this] { OpenSettings(); });
     UiKit::Btn(content, "GLAVNI MENI", [this] { game->GoToMenu(); });
     UiKit::Btn(content, "IZLAZ IZ IGRE", [] { Application::Quit(); });
+}
+
+void Hud::OpenSettings() {
+    SettingsPanel::Open(OpenOverlay("settings", "postavke"), [this] { OpenPause(); });
 }
 
 void Hud::OpenSlots(bool saving) {

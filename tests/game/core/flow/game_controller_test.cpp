@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/platform.h"
+#include "engine/base/log.h"
 #include "engine/input/input_feed.h"
 #include "game/core/flow/ads.h"
 #include "game/core/state/game_state.h"
@@ -48,6 +49,18 @@ TEST(GameScene, AndroidAsksAboutAdvertsAfterTheAgeGate) {
     ClickText(game, "Nepersonalizirane reklame");
     EXPECT_EQ(Ads::Consent(), AdsConsent::NotPersonalized);
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST(GameScene, APhoneShowsItsLastErrorForAWhile) {
+    Platform::SetKind(PlatformKind::OtherMobile);
+    GameSession game;
+    game.Play();
+    Log::Error("{}", std::string(300, 'x'));
+    game.Step();
+    EXPECT_TRUE(IsShowing(std::string(160, 'x')));
+    EXPECT_FALSE(IsShowing(std::string(161, 'x')));
+    game.RunFor(20);
+    EXPECT_FALSE(IsShowing("vidljivih objekata"));
 }
 
 TEST(GameScene, LoadingASlotRebuildsTheSceneAroundTheSavedPlace) {

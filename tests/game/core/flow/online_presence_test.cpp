@@ -40,5 +40,5 @@ TEST(OnlinePresence, AGuestWakesBesideTheHostSeesTheOthersAndLeavesWithTheHost) 
     EXPECT_FALSE(GameController::I);
 }
 
-}
-}
+}  // namespace
+}  // namespace mt

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/preferences.h"
 #include "engine/base/files.h"
+#include "engine/graphics/environment.h"
 #include "engine/input/input_feed.h"
 #include "engine/ui/widgets.h"
+#include "game/core/settings/settings.h"
 #include "game/core/state/game_state.h"
 #include "game/multiplayer/net.h"
 #include "support/game_session.h"
@@ -119,6 +122,27 @@ TEST_F(HudTest, OnlySoundSlotsLoadButAnySlotCanBeSavedOver) {
     EXPECT_TRUE(IsShowing("(nivo 1)"));
     EXPECT_EQ(GameState::LatestSlot(), 2);
     EXPECT_EQ(Clock::TimeScale(), 0);
+}
+
+TEST_F(HudTest, SettingsLeftWithEscapeAreKeptAndReachTheScene) {
+    Press(Key::Escape);
+    ClickText(game, "POSTAVKE");
+    Settings::Fog = false;
+    Press(Key::Escape);
+    EXPECT_FALSE(game.Hud().MenuOpen());
+    EXPECT_FALSE(Environment::Current().fog.enabled);
+    EXPECT_EQ(Preferences::GetInt("magla", 1), 0);
+}
+
+TEST_F(HudTest, PowerCellsFollowTheKeysAndThePowers) {
+    Settings::SetBinding("moc_brzina", Key::Digit9);
+    game.Step();
+    EXPECT_TRUE(IsShowing("[9] BRZINA\n35⚡"));
+    Press(Key::Digit9);
+    Press(Key::F);
+    game.RunFor(1);
+    EXPECT_TRUE(IsShowing("[9] BRZINA\n11.0s"));
+    EXPECT_TRUE(IsShowing("UPALJ."));
 }
 
 TEST_F(HudTest, ChatIsShownLiterallyAndItsKeysStayInTheInput) {

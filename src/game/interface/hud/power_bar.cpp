@@ -1,0 +1,85 @@
+#include "game/interface/hud/power_bar.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/text.h"
+#include "game/characters/powers/powers.h"
+#include "game/core/settings/controls.h"
+#include "game/core/settings/settings.h"
+#include "game/interface/kit/ui_kit.h"
+
+namespace mt {
+namespace {
+
+constexpr Color ActiveColor{0.9f, 0.35f, 0.05f, 0.9f};
+constexpr Color ReadyColor{0.35f, 0.06f, 0.04f, 0.85f};
+constexpr Color WaitingColor{0.08f, 0.06f, 0.06f, 0.6f};
+constexpr Color HintColor{0.5f, 0.9f, 1};
+constexpr float ShortestShownCooldown = 0.05f;
+
+std::string ActionOf(const PowerDef& power) {
+    return fmt::format("moc_{}", power.id);
+}
+
+bool IsRunning(const PowerDef& power, const Powers& powers) {
+    return (power.id == "brzina" && powers.speedActive) || (power.id == "um" && powers.focusActive) ||
+           (power.id == "nevidljivost" && powers.invisActive) || (power.id == "lampa" && powers.lampOn);
+}
+
+std::string Title(const PowerDef& power) {
+    if (Settings::IsMobile()) return std::string(power.name);
+    return fmt::format("[{}] {}", Text::Replace(KeyName(Settings::Binding(ActionOf(power))), "Digit", ""), power.name);
+}
+
+std::string Status(const PowerDef& power, const Powers& powers) {
+    if (power.id == "lampa") {
+        return fmt::format("{}% {}", Text::Fixed(powers.lampBattery, 0), powers.lampOn ? "UPALJ." : "");
+    }
+    const float cooldown = powers.Cooldown(power.id);
+    return cooldown > ShortestShownCooldown ? Text::Fixed(cooldown, 1) + "s" : Text::Fixed(power.cost, 0) + "⚡";
+}
+
+std::string Hint(const Powers& powers) {
+    if (powers.focusActive) return "UM: " + powers.tacticalHint;
+    return powers.invisActive ? "NEVIDLJIV — stražari te ne vide" : "";
+}
+
+}  // namespace
+
+void PowerBar::OnAdded() {
+    Widget::OnAdded();
+    Stretch();
+    Widget& row = Add("celije").SetStack({.flow = Flow::Right, .spacing = 6, .align = Align::LowerRight});
+    row.Pin(Align::LowerRight, {-24, Settings::IsMobile() ? 420 : 40}, {880, 54});
+    for (const PowerDef& power : Powers::Defs) AddCell(row, power);
+
+    _hint = UiKit::Label(*this, "", 20, HintColor, Align::Center);
+    _hint->Pin(Align::UpperCenter, {0, -90}, {820, 60});
+}
+
+void PowerBar::AddCell(Widget& row, const PowerDef& power) {
+    const std::string action = ActionOf(power);
+    const auto press = [action] { Controls::PressFromTouch(action); };
+    Image& background =
+        Settings::IsMobile() ? row.Add<Button>(action, WaitingColor, press) : row.Add<Image>(action, WaitingColor);
+    background.Prefer({Settings::IsMobile() ? 88 : 112, 50});
+    Label& caption = UiKit::Label(background, Title(power), 13, UiKit::TextC, Align::Center);
+    caption.Stretch();
+    _cells.push_back({power, background, caption});
+}
+
+void PowerBar::Update() {
+    if (!Powers::I) return;
+    for (const Cell& cell : _cells) Refresh(cell, *Powers::I);
+    _hint->SetText(Hint(*Powers::I));
+}
+
+void PowerBar::Refresh(const Cell& cell, const Powers& powers) {
+    const bool running = IsRunning(cell.power, powers);
+    const bool ready = powers.Ready(cell.power.id);
+    cell.background->color = running ? ActiveColor : ready ? ReadyColor : WaitingColor;
+    cell.caption->SetColor(running || ready ? UiKit::TextC : UiKit::Muted);
+    cell.caption->SetText(Title(cell.power) + "\n" + Status(cell.power, powers));
+}
+
+}  // namespace mt
