@@ -57,7 +57,9 @@ void main() {
 #ifdef UNLIT
     vec3 color = base.rgb * alpha;
 #else
-    vec3 color = Shade(base.rgb, alpha, smoothness);
+    // Clear glass still reflects, but where the map is clear there is no surface at all.
+    float opacity = max(baseColor.a, finish.w);
+    vec3 color = Shade(base.rgb, opacity, smoothness) * (opacity > 0.0 ? alpha / opacity : 1.0);
 #endif
     float cover = alpha * emission.w;
     result = vec4(mix(fog.rgb * cover, color + emission.rgb, Visibility(dot(vPosition, vPosition))), cover);

@@ -70,6 +70,16 @@ float Grain(Vec2 point) {
     return static_cast<float>(hash & 255) / 255 * 0.2f + 0.88f;
 }
 
+/// Blended between the middles of the grid's squares, or rock and snow would end in 4 m steps.
+float SlopeAt(const GroundGrid& grid, Vec2 at) {
+    const Int2 square(glm::floor(at - 0.5f));
+    const Vec2 within = at - 0.5f - Vec2(square);
+    const auto alongRow = [&](int row) {
+        return Lerp(grid.Slope(square.x, row), grid.Slope(square.x + 1, row), within.x);
+    };
+    return Lerp(alongRow(square.y), alongRow(square.y + 1), within.y);
+}
+
 /// `at` counts grid intervals from the cell's origin.
 Pixel Texel(const GroundGrid& grid, Vec2 at) {
     const int column = static_cast<int>(at.x);
@@ -79,7 +89,7 @@ Pixel Texel(const GroundGrid& grid, Vec2 at) {
         Between(Between(grid.At(column, row), grid.At(column + 1, row), within.x),
                 Between(grid.At(column, row + 1), grid.At(column + 1, row + 1), within.x), within.y);
     const Vec2 point = grid.Where().Origin() + at * GroundGrid::Spacing;
-    const Vec3 color = GroundColor(point, ground, grid.Slope(column, row)) * Grain(point);
+    const Vec3 color = GroundColor(point, ground, SlopeAt(grid, at)) * Grain(point);
     return ToPixel({color.r, color.g, color.b});
 }
 

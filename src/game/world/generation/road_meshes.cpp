@@ -7,7 +7,10 @@ namespace {
 
 constexpr float SurfaceLift = 0.1f;
 constexpr float PaintLift = 0.12f;
-constexpr float LineHalfWidth = 0.08f;
+constexpr float LineWidth = 0.16f;
+constexpr int RibbonTexels = 32;
+constexpr int LineTexels = 4;
+constexpr float RibbonWidth = LineWidth * RibbonTexels / LineTexels;
 constexpr float EdgeLineInset = 0.45f;
 constexpr float DashLength = 4.5f;
 constexpr float DashPeriod = 9;
@@ -50,13 +53,19 @@ void AddStrip(Mesh& mesh, const Span& span, float offset, float halfWidth, float
                    to + span.rightAtEnd * (offset - halfWidth), to + span.rightAtEnd * (offset + halfWidth)});
 }
 
+/// The texture changes only across the ribbon, so that it stays sharp when the road is seen from end to end.
+void AddLine(Mesh& mesh, const Span& span, float offset) {
+    AddStrip(mesh, span, offset, RibbonWidth / 2, PaintLift);
+    std::ranges::copy(std::array{Vec2(0, 0), Vec2(1, 0), Vec2(0, 0), Vec2(1, 0)}, mesh.uvs.end() - 4);
+}
+
 void AddDashes(Mesh& mesh, const Span& span) {
     const float length = Distance(span.from, span.to);
     for (float start = 0; start < length; start += DashPeriod) {
         const Vec3 right = Lerp(span.rightAtStart, span.rightAtEnd, start / length);
         const Span dash{Lerp(span.from, span.to, start / length),
                         Lerp(span.from, span.to, (start + DashLength) / length), right, right, 0};
-        AddStrip(mesh, dash, 0, LineHalfWidth, PaintLift);
+        AddLine(mesh, dash, 0);
     }
 }
 
@@ -96,6 +105,12 @@ MeshPtr ShareUnlessEmpty(Mesh& mesh) {
 
 }  // namespace
 
+Bitmap RoadLineProfile() {
+    Bitmap profile = Bitmap::Filled(RibbonTexels, 1, {255, 255, 255, 0});
+    for (int i = 0; i < LineTexels; ++i) profile.At((RibbonTexels - LineTexels) / 2 + i, 0).a = 255;
+    return profile;
+}
+
 RoadMeshes BuildRoadMeshes(const WorldLayout& world, Cell cell) {
     Mesh surface{.name = "put"};
     Mesh lines{.name = "linije"};
@@ -108,8 +123,8 @@ RoadMeshes BuildRoadMeshes(const WorldLayout& world, Cell cell) {
         AddStrip(surface, span, 0, road.width / 2, SurfaceLift);
         AddDashes(lines, span);
         if (!road.street) {
-            AddStrip(lines, span, EdgeLineInset - road.width / 2, LineHalfWidth, PaintLift);
-            AddStrip(lines, span, road.width / 2 - EdgeLineInset, LineHalfWidth, PaintLift);
+            AddLine(lines, span, EdgeLineInset - road.width / 2);
+            AddLine(lines, span, road.width / 2 - EdgeLineInset);
         }
         if (road.bridge[point] || road.bridge[point + 1]) AddBridge(bridges, span);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/mesh.h"
+#include "engine/graphics/texture.h"
 #include "game/world/generation/cells.h"
 
 namespace mt {
@@ -15,5 +16,9 @@ struct RoadMeshes {
 };
 
 RoadMeshes BuildRoadMeshes(const WorldLayout& world, Cell cell);
+
+/// The texture of `RoadMeshes::lines`. A line is drawn down the middle of a wider, clear ribbon: far away it then
+/// fades, where a bare strip thinner than a pixel would sparkle.
+Bitmap RoadLineProfile();
 
 }  // namespace mt

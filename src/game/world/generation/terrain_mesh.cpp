@@ -8,8 +8,8 @@ namespace {
 
 /// The ground runs a little way under the hub's own floor.
 constexpr Rect Hole = Landscape::HubHole.Grown(-4);
-/// Two strides disagree most where a road's cutting crosses the border.
-constexpr float SkirtDepth = 30;
+/// Two strides disagree by up to about 9 m, where a deep cutting crosses the border.
+constexpr float SkirtDepth = 12;
 
 void AddVertices(Mesh& mesh, const GroundGrid& grid, int stride) {
     for (int row = 0; row <= GroundGrid::Intervals; row += stride) {

@@ -24,6 +24,15 @@ MaterialPtr GroundMaterial(TexturePtr texture) {
     return material;
 }
 
+const MaterialPtr& LineMaterial() {
+    static const MaterialPtr material = Share(Material{.name = "linije",
+                                                       .blend = Blend::Alpha,
+                                                       .baseColor = RoadPaint,
+                                                       .baseMap = Share(RoadLineProfile(), {.repeats = false}),
+                                                       .smoothness = 0.4f});
+    return material;
+}
+
 }  // namespace
 
 Chunk& Chunk::Create(Node& parent, ChunkData data) {
@@ -37,7 +46,7 @@ void Chunk::OnAdded() {
     Owner().Add<Surface>("trava");
     if (_data.grid->LowestHeight() < Landscape::SeaLevel && !Landscape::HubHole.Contains(Where().Center())) AddWater();
     AddRoadPart(_data.roads.surface, Mats::Get("asfalt"), _data.roadSolid);
-    AddRoadPart(_data.roads.lines, Mats::Solid(RoadPaint, 0.4f));
+    AddRoadPart(_data.roads.lines, LineMaterial());
     AddRoadPart(_data.roads.bridges, Mats::Get("beton"), _data.bridgeSolid);
     _flora.Plant(Owner(), _data);
 }

@@ -17,6 +17,7 @@ constexpr std::array WallMaterials{"zid", "cigla", "zid", "beton"};
 constexpr std::array RoofColors{Color{0.45f, 0.14f, 0.09f}, Color{0.25f, 0.22f, 0.22f}};
 constexpr Color LitPane{1, 0.78f, 0.42f};
 constexpr Color DarkPane{0.05f, 0.06f, 0.08f};
+constexpr float Eaves = 3.2f;
 constexpr float RoofRise = 1.8f;
 constexpr float WindowHeight = 1.8f;
 constexpr float OutOfWall = 0.03f;
@@ -27,9 +28,9 @@ void AddShell(ProcMesh& mesh, const TownProp& lot) {
     const float length = lot.size.z;
     mesh.Box(Mats::Get("beton_tamni"), {0, -0.6f, 0}, {width + 0.3f, 1.6f, length + 0.3f});
     mesh.Box(wall, {0, 1.7f, 0}, {width, 3, length});
-    for (const float end : {1.0f, -1.0f}) {
-        mesh.Box(wall, {0, 3.794f, end * (length / 2 - 0.05f)}, {0.66f * width, 1.188f, 0.1f});
-    }
+    // The gables are the ends of a prism that stands on an edge, with its lower half inside the walls.
+    const auto gable = [&](float z) { return ProcMesh::Station{z, Eaves - RoofRise, Eaves + RoofRise, width / 2}; };
+    mesh.Loft(wall, {gable(0.02f - length / 2), gable(length / 2 - 0.02f)}, 4, 2);
     mesh.Box(Mats::Get("drvo"), {0, 1.2f, length / 2 + OutOfWall}, {1, 2, 0.06f});
 }
 
@@ -38,7 +39,8 @@ void AddRoof(ProcMesh& mesh, const TownProp& lot) {
     const float run = lot.size.x / 2;
     const float pitch = Degrees(std::atan2(RoofRise, run));
     const Vec3 slab(std::hypot(run, RoofRise) + 0.5f, 0.15f, lot.size.z + 0.6f);
-    for (const float side : {-1.0f, 1.0f}) mesh.Box(tiles, {side * run / 2, 4.1f, 0}, slab, Euler(0, 0, -side * pitch));
+    for (const float side : {-1.0f, 1.0f})
+        mesh.Box(tiles, {side * run / 2, Eaves + RoofRise / 2, 0}, slab, Euler(0, 0, -side * pitch));
     mesh.Box(Mats::Get("cigla"), {run / 2, 5.2f, 0.2f * lot.size.z}, {0.5f, 1.4f, 0.5f});
 }
 
