@@ -7,6 +7,7 @@
 #include "game/activities/vehicles/drivable.h"
 #include "game/activities/vehicles/vehicle_identity.h"
 #include "game/activities/vehicles/vehicles.h"
+#include "game/characters/enemies/enemy.h"
 #include "game/geometry/builder.h"
 #include "game/world/streaming/open_world.h"
 #include "support/game_session.h"
@@ -88,6 +89,15 @@ TEST_F(Travel, FastTravelLandsOnTheGroundButNotFromACar) {
     EXPECT_FALSE(World().FastTravel({-3, 0.1f, 31}, "Stara Hala"));
     EXPECT_EQ(messages.Take().back(), "Izađi iz vozila za brzo putovanje.");
     EXPECT_FALSE(OpenWorld::InHub(game.Player().Position()));
+}
+
+TEST_F(Travel, FastTravelIsRefusedDuringAChase) {
+    Enemy& pursuer = Node::Create("progonitelj", game.Player().Position() + Vec3(2, 0, 0)).Add<Enemy>();
+    pursuer.TakeDamage(1, game.Player().Position());
+    Messages messages;
+    EXPECT_FALSE(World().FastTravel({3000, 0, 3000}, "Divljina"));
+    EXPECT_EQ(messages.Take(), Messages::Lines{"Ne možeš brzo putovati dok te progone!"});
+    EXPECT_TRUE(OpenWorld::InHub(game.Player().Position()));
 }
 
 TEST_F(Travel, ARouteOutOfTheHubWalksToAnExitFirst) {
