@@ -43,7 +43,8 @@ void Resources::Fill(GLuint copy, const Texture& texture) const {
 
     glGenerateMipmap(GL_TEXTURE_2D);
     SetSampling(_device.isSoftware ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, wrap);
-    if (_halfSize) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, 1);
+    // Only tiled surfaces give up detail. Glyphs and maps have to stay legible.
+    if (_halfSize && sampling.repeats) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, 1);
     if (_anisotropic) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, _device.maxAnisotropy);
 }
 

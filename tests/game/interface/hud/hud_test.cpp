@@ -127,6 +127,11 @@ TEST_F(HudTest, OnlySoundSlotsLoadButAnySlotCanBeSavedOver) {
 TEST_F(HudTest, SettingsLeftWithEscapeAreKeptAndReachTheScene) {
     Press(Key::Escape);
     ClickText(game, "POSTAVKE");
+    ClickText(game, "Kontrole");
+    ClickText(game, "W");
+    Press(Key::Escape);
+    EXPECT_EQ(game.Hud().OverlayName(), "settings") << "that key only cancels the rebinding";
+
     Settings::Fog = false;
     Press(Key::Escape);
     EXPECT_FALSE(game.Hud().MenuOpen());
