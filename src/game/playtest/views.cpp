@@ -1,36 +1,173 @@
 #include "game/playtest/views.h"
 
+#include "engine/base/random.h"
+#include "engine/graphics/light.h"
+#include "engine/scene/node.h"
+#include "game/characters/enemies/enemy.h"
 #include "game/characters/player/player_controller.h"
+#include "game/characters/powers/powers.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
+#include "game/interface/hud/hud.h"
+#include "game/world/streaming/open_world.h"
 
 namespace mt::Views {
 namespace {
+
+constexpr LightSettings PhotoLight{.color = {1, 0.95f, 0.88f}, .intensity = 4, .range = 9, .castsShadows = true};
+constexpr float CalmSeconds = 20;
+constexpr float HubFloor = 0.1f;
+
+Ref<Node> photoCamera;
+
+void KeepPlayerSafe() {
+    GameState::Health = GameState::MaxHealth();
+    for (Enemy& enemy : Enemy::All) enemy.Stun(CalmSeconds);
+}
 
 void Pogled(Vec3 position, float yaw, float pitch) {
     PlayerController* player = GameController::Player();
     if (!player) return;
     player->RotateCamera({0, player->Pitch() - pitch});
     player->Teleport(position, yaw);
-    GameState::Health = GameState::MaxHealth();
+    KeepPlayerSafe();
+}
+
+void SetLamp(bool on) {
+    if (!Powers::I || Powers::I->lampOn == on) return;
+    Powers::I->cooldown.clear();
+    Powers::I->ToggleLamp();
+}
+
+/// Builds the ground there first, if it is the open world's.
+Vec3 StandingPlace(Vec3 point) {
+    point.y = HubFloor;
+    if (!OpenWorld::I || OpenWorld::InHub(point)) return point;
+    OpenWorld::I->Prewarm(point);
+    return WithY(point, std::max(OpenWorld::I->Height(point.x, point.z), -3.1f) + 0.3f);
+}
+
+void FotoOfTown(TownKind kind, Vec3 target, Vec3 camera, float playerBack) {
+    if (const Town* town = Grad(kind)) Foto(town->Center() + target, town->Center() + camera, playerBack);
+}
+
+/// The highest of some random places that is still below the bare peaks.
+Vec3 FindMountain() {
+    constexpr int Samples = 400;
+    constexpr float Reach = 9000, TooHigh = 420;
+    Vec3 best;
+    for (int i = 0; i < Samples; ++i) {
+        const float x = Random::Range(-Reach, Reach);
+        const float z = Random::Range(-Reach, Reach);
+        const float height = OpenWorld::Natural(x, z);
+        if (height > best.y && height < TooHigh) best = {x, height, z};
+    }
+    return best;
 }
 
 }  // namespace
 
 void PogledDvoriste() {
-    Pogled({0, 0.1f, 6}, 0, -8);
+    Pogled({0, HubFloor, 6}, 0, -8);
 }
 
 void PogledGrad() {
-    Pogled({-6, 0.1f, -76}, 180, -10);
+    Pogled({-6, HubFloor, -76}, 180, -10);
+}
+
+void PogledLampa() {
+    Pogled({0, HubFloor, 6}, 180, 8);
+    SetLamp(true);
 }
 
 void PogledAuto() {
-    Pogled({1.5f, 0.1f, 4.5f}, 36, 6);
+    Pogled({1.5f, HubFloor, 4.5f}, 36, 6);
 }
 
 void PogledUlica() {
-    Pogled({-1.5f, 0.1f, -58}, 180, -4);
+    Pogled({-1.5f, HubFloor, -58}, 180, -4);
+}
+
+void PogledMapa() {
+    Hud* hud = GameController::CurrentHud();
+    if (hud && hud->OverlayName() != "map") hud->Toggle("map");
+}
+
+void PogledMapaSvijeta() {
+    FotoKraj();
+    PogledMapa();
+}
+
+void ZatvoriMeni() {
+    if (Hud* hud = GameController::CurrentHud()) hud->Close();
+}
+
+void PogledNevidljiv() {
+    if (!Powers::I) return;
+    SetLamp(false);
+    Powers::I->energy = 100;
+    Powers::I->cooldown.clear();
+    Powers::I->Invisibility();
+}
+
+void Foto(Vec3 target, Vec3 camera, float playerBack) {
+    PlayerController* player = GameController::Player();
+    if (!player) return;
+    if (!photoCamera) photoCamera = Node::Create("foto_kamera").Add<Light>(PhotoLight).Owner();
+    photoCamera->SetPose(camera, LookRotation(target - camera));
+    player->Teleport(StandingPlace(camera - Normalized(target - camera) * playerBack), player->Yaw());
+    player->SetCinematic(photoCamera.Get());
+    KeepPlayerSafe();
+}
+
+void FotoKraj() {
+    if (PlayerController* player = GameController::Player()) player->SetCinematic(nullptr);
+    DestroyAndClear(photoCamera);
+}
+
+void PogledSvijetGrad() {
+    FotoOfTown(TownKind::City, {0, 10, 0}, {170, 75, 140}, 3);
+}
+
+void PogledSvijetUlica() {
+    FotoOfTown(TownKind::City, {-5, 6, 3}, {55, 2.2f, 3}, 2);
+}
+
+void PogledSelo() {
+    FotoOfTown(TownKind::Village, {0, 2, 0}, {60, 22, 45}, 3);
+}
+
+void PogledPut() {
+    if (!OpenWorld::I) return;
+    const Road* nearest = nullptr;
+    for (const Road& road : OpenWorld::I->Roads()) {
+        if (road.street || road.pts.size() <= 40) continue;
+        if (!nearest || Length(road.pts[0]) < Length(nearest->pts[0])) nearest = &road;
+    }
+    if (!nearest) return;
+    const Vec3 middle = nearest->pts[nearest->pts.size() / 2];
+    const Vec3 ahead = nearest->pts[nearest->pts.size() / 2 + 6];
+    Foto(Above(ahead, 2), Above(middle, 9) - Normalized(ahead - middle) * 10.0f, 3);
+}
+
+void PogledPlanine() {
+    if (!OpenWorld::I) return;
+    const Vec3 peak = FindMountain();
+    const Vec3 camera = peak - Vec3{500, 0, 400};
+    Foto(peak, WithY(camera, std::max(OpenWorld::I->Height(camera.x, camera.z), OpenWorld::WaterLevel()) + 70), 3);
+}
+
+void PogledIzlaz() {
+    Foto({-40, 3, -330}, {-40, 7, -196}, 2);
+}
+
+const Town* Grad(TownKind kind) {
+    if (!OpenWorld::I) return nullptr;
+    const Town* nearest = nullptr;
+    for (const Town& town : OpenWorld::I->Towns()) {
+        if (town.kind == kind && (!nearest || Length(town.c) < Length(nearest->c))) nearest = &town;
+    }
+    return nearest;
 }
 
 }  // namespace mt::Views

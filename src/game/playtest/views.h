@@ -4,11 +4,44 @@
 // a photo pose frames a subject through a still camera, to which the player's own eases. Each acts at once, restores
 // nothing, and does nothing when what it needs is missing.
 
-namespace mt::Views {
+#include "engine/base/math.h"
+
+namespace mt {
+
+struct Town;
+enum class TownKind;
+
+namespace Views {
+
+// Presets
 
 void PogledDvoriste();
 void PogledGrad();
+void PogledLampa();
 void PogledAuto();
 void PogledUlica();
 
-}  // namespace mt::Views
+// Shortcuts
+
+void PogledMapa();
+void PogledMapaSvijeta();
+void ZatvoriMeni();
+void PogledNevidljiv();
+
+// Photo poses
+
+/// The player waits `playerBack` metres behind the camera.
+void Foto(Vec3 target, Vec3 camera, float playerBack);
+void FotoKraj();
+void PogledSvijetGrad();
+void PogledSvijetUlica();
+void PogledSelo();
+void PogledPut();
+void PogledPlanine();
+void PogledIzlaz();
+
+/// The town of that kind nearest to the world's middle; null when there is none.
+const Town* Grad(TownKind kind);
+
+}  // namespace Views
+}  // namespace mt

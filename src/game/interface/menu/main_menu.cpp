@@ -45,7 +45,6 @@ void MainMenu::Start() {
     BuildUi();
     Audio::Music("muzika_meni");
     Listen(Net::ConnectionOk, StartOnline);
-    Listen(Net::ConnectionFailed, [this](const std::string& reason) { OnNetFail(reason); });
 }
 
 void MainMenu::BuildUi() {
@@ -79,7 +78,7 @@ void MainMenu::MainButtons() {
         bool available = true;
     } buttons[] = {
         {"NOVA IGRA", NewGame},
-        {"IGRAJ ONLINE", nullptr, false},
+        {"IGRAJ ONLINE", [this] { Online(); }},
         {"NASTAVI IGRU", [this, latest] { Load(latest); }, saved},
         {"UČITAJ POZICIJU", [this] { Slots(); }},
         {"MOJ LIK", [this] { MyCharacter(); }},
@@ -110,10 +109,6 @@ void MainMenu::StartOnline() {
     const SlotInfo latest = LatestSave();
     latest.ok ? GameState::Apply(*latest.data) : GameState::NewGame();
     Scene::Load(GameScene);
-}
-
-void MainMenu::OnNetFail(std::string_view reason) {
-    if (_status) _status->SetText(RichText::Literal(reason));
 }
 
 SlotInfo MainMenu::LatestSave() {

@@ -6,7 +6,6 @@
 
 namespace mt {
 
-class Label;
 class MenuBackdrop;
 class Widget;
 struct SlotInfo;
@@ -25,7 +24,6 @@ private:
     void Load(int slot);
     /// Hosts and guests alike enter the shared world with their own latest save.
     static void StartOnline();
-    void OnNetFail(std::string_view reason);
     static SlotInfo LatestSave();
 
     // The panels, in menu_panels.cpp
@@ -35,6 +33,7 @@ private:
     void ClosePanel();
     void AddCloseButton(Widget& content, std::string_view caption = "Nazad");
     void Message(std::string_view title, std::string_view text);
+    void Online();
     void Slots();
     void MyCharacter();
     void Summary(bool inventory);
@@ -44,7 +43,6 @@ private:
     Ref<MenuBackdrop> _backdrop;
     Ref<Widget> _menu;
     Ref<Widget> _panel;
-    Ref<Label> _status;  ///< The online panel's status line, while that is open.
 };
 
 }  // namespace mt

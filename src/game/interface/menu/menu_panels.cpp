@@ -7,7 +7,9 @@
 #include "game/interface/kit/ui_kit.h"
 #include "game/interface/menu/main_menu.h"
 #include "game/interface/menu/menu_backdrop.h"
+#include "game/interface/menu/online_panel.h"
 #include "game/interface/menu/settings_panel.h"
+#include "game/multiplayer/net.h"
 
 namespace mt {
 namespace {
@@ -66,6 +68,16 @@ void MainMenu::Message(std::string_view title, std::string_view text) {
     Widget& content = Panel({480, 240}, title);
     UiKit::Label(content, text, 18);
     AddCloseButton(content, "U redu");
+}
+
+void MainMenu::Online() {
+    Widget& content = Panel({620, 700}, "IGRAJ ONLINE", true);
+    OnlinePanel::Fill(content, StartOnline);
+    const auto back = [this] {
+        Net::Leave();
+        ClosePanel();
+    };
+    UiKit::Btn(content, "Nazad", back, 200);
 }
 
 void MainMenu::Slots() {

@@ -1,0 +1,143 @@
+#include "engine/base/text.h"
+#include "engine/graphics/drawable.h"
+#include "engine/graphics/light.h"
+#include "engine/scene/scene.h"
+#include "game/characters/body/character_anim.h"
+#include "game/characters/enemies/enemy.h"
+#include "game/characters/player/player_controller.h"
+#include "game/characters/powers/fire.h"
+#include "game/characters/powers/powers.h"
+#include "game/core/state/game_state.h"
+#include "game/playtest/script.h"
+
+namespace mt::Script {
+namespace {
+
+using Text::Fixed;
+
+constexpr int MostApproaches = 3;
+constexpr int MostBlows = 12;
+
+/// The powers, with full energy and no cooldown.
+Powers& Recharged() {
+    Powers& powers = *Player().powers;
+    powers.energy = 100;
+    powers.cooldown.clear();
+    return powers;
+}
+
+void StepUpAndStrike(const Enemy& enemy) {
+    const Vec3 toEnemy = Normalized(Flat(enemy.Position() - Player().Position()));
+    Player().Teleport(enemy.Position() - toEnemy, YawOf(toEnemy));
+    GameState::Health = GameState::MaxHealth();
+    Player().stamina = 100;
+    Player().Attack();
+}
+
+bool LooksLikeGlass(Node& model) {
+    return std::ranges::any_of(model.GetAllInChildren<Drawable>(), [](const Drawable* part) {
+        return part->MaterialOf() && Text::Contains(part->MaterialOf()->name, "staklo");
+    });
+}
+
+}  // namespace
+
+Routine FightGuard(PlaytestRunner& run) {
+    const Ref<Enemy> guard = Enemy::Nearest(Player().Position(), Infinity);
+    if (!run.Check("Neprijatelj postoji", guard.Get())) co_return;
+    for (int approach = 0; approach < MostApproaches && guard->state == Enemy::S::Patrola; ++approach) {
+        co_await Teleport(guard->Position() + guard->Owner().Forward() * 3.0f);
+        co_await Seconds(1.5f);
+    }
+    run.Check("Neprijatelj primjećuje igrača", guard->state != Enemy::S::Patrola, Enemy::NameOf(guard->state));
+
+    int hits = 0;
+    for (; guard && !guard->IsDead() && hits < MostBlows; ++hits) {
+        StepUpAndStrike(*guard);
+        co_await Seconds(0.65f);
+    }
+    run.Check("Borba: stražar poražen", !guard || guard->IsDead(), fmt::format("{} udaraca", hits));
+}
+
+Routine HackAndBurn(PlaytestRunner& run) {
+    const Ref<Enemy> guard = Node::Create("TestStrazar", {8, 0.05f, 8}).Add<Enemy>();
+    guard->uid = "test_strazar";
+    guard->patrol.emplace_back(8, 0, 8);
+    co_await Seconds(0.5f);
+    co_await Teleport({8, 0.1f, 2});
+    Recharged().Hack();
+    co_await Seconds(0.3f);
+    run.Check("HAKER ometa stražara", guard->state != Enemy::S::Napad && guard->anim);
+
+    const float before = guard->hp;
+    guard->Burn(2);
+    co_await Seconds(1);
+    run.Check("Vatra (gorenje) nanosi štetu", guard->hp < before, Fixed(before - guard->hp, 1));
+    guard->Owner().Destroy();
+}
+
+Routine SpeedAndMind(PlaytestRunner& run) {
+    run.Check("Sistem moći postoji", Player().powers.Get());
+    Powers& powers = Recharged();
+    co_await Teleport({-12, 0.1f, 0});
+    Player().SetView(90);
+    powers.Speed();
+    run.Check("Moć BRZINA se aktivira", powers.speedActive && powers.SpeedMultiplier() > 1.5f);
+    const Vec3 start = Player().Position();
+    co_await Steer(Ahead, 1);
+    const float ran = Distance(start, Player().Position());
+    run.Check("BRZINA ubrzava kretanje", ran > 6, Fixed(ran, 1) + " m");
+
+    Recharged().Focus();
+    run.Check("Moć UM usporava vrijeme i daje plan",
+              powers.focusActive && Clock::TimeScale() < 0.5f && Text::Length(powers.tacticalHint) > 5,
+              powers.tacticalHint);
+    co_await RealSeconds(4);
+    run.Check("UM se završava i vrijeme se vraća", !powers.focusActive && Clock::TimeScale() == 1);
+}
+
+Routine ThrowFire(PlaytestRunner& run) {
+    const size_t before = Scene::FindAll<Fireball>().size();
+    Recharged().CastFireball();
+    co_await NextFrame();
+    run.Check("Moć VATRA ispaljuje vatrenu kuglu", Scene::FindAll<Fireball>().size() > before);
+    Recharged().FireRing();
+    run.Check("VATRENI KRUG troši energiju", Player().powers->energy < 60);
+    co_await Seconds(2);
+}
+
+Routine TurnInvisible(PlaytestRunner& run) {
+    Powers& powers = Recharged();
+    powers.Invisibility();
+    run.Check("NEVIDLJIVOST se aktivira", powers.invisActive && Powers::Invisible());
+    run.Check("Nevidljiv lik je providan", LooksLikeGlass(*Player().Anim->model));
+
+    const Vec3 forward = Player().Owner().Forward();
+    const Ref<Enemy> guard =
+        Node::Create("TestStrazarNevid", Player().Position() + forward * 5.0f, LookRotation(-forward)).Add<Enemy>();
+    guard->Configure("Stražar").uid = "test_nevid";
+    co_await Seconds(1.5f);
+    run.Check("Stražar ne vidi nevidljivog Orvana",
+              guard->state == Enemy::S::Patrola || guard->state == Enemy::S::Povratak, Enemy::NameOf(guard->state));
+    Player().Attack();
+    run.Check("Napad prekida nevidljivost", !powers.invisActive);
+    guard->Owner().Destroy();
+}
+
+Routine SwitchLamp(PlaytestRunner& run) {
+    Powers& powers = *Player().powers;
+    powers.cooldown.clear();
+    powers.ToggleLamp();
+    const Node* lampNode = Player().Owner().FindDescendant("Lampa");
+    const Ref<Light> lamp = lampNode ? lampNode->Get<Light>() : nullptr;
+    run.Check("Lampa se pali", powers.lampOn && lamp && lamp->IsEnabled() && lamp->type == LightType::Spot);
+
+    const float battery = powers.lampBattery;
+    co_await Seconds(1);
+    run.Check("Lampa troši bateriju", powers.lampBattery < battery, Fixed(powers.lampBattery, 1) + "%");
+    powers.cooldown.clear();
+    powers.ToggleLamp();
+    run.Check("Lampa se gasi", !powers.lampOn && lamp && !lamp->IsEnabled());
+}
+
+}  // namespace mt::Script

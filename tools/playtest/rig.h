@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/app/application.h"
+#include "engine/base/files.h"
+
+namespace mt {
+
+/// The game on the test bench: off screen, on the stepped clock, in a per-user folder of its own, and past the age
+/// gate. It draws only when a picture is asked for.
+class Rig {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60;
+
+    /// The seed stands in for the tick count, so that a run can be repeated.
+    explicit Rig(int seed, Output output = Output::OffScreen);
+
+    Application& App() { return _application; }
+
+    /// Both return once the scene has run its first frame.
+    void OpenMenu();
+    void NewGame();
+
+    void Step() { _application.Step(); }
+    void RunFor(float seconds);
+    /// False if the condition still does not hold after that long.
+    bool RunUntil(const std::function<bool()>& condition, float mostSeconds);
+
+private:
+    void Load(std::string_view scene);
+
+    TemporaryFolder _home;
+    Application _application;
+};
+
+// The tool's three jobs. Each returns the exit code.
+
+int PlayScript(int seed);
+/// No names means all.
+int TakeShots(int seed, const std::filesystem::path& folder, const std::vector<std::string>& names);
+int RunBenchmarks(int seed);
+
+}  // namespace mt

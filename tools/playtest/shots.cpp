@@ -1,0 +1,133 @@
+#include "engine/base/log.h"
+#include "engine/base/tasks.h"
+#include "engine/graphics/texture.h"
+#include "engine/input/input_feed.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
+#include "game/core/flow/game_controller.h"
+#include "game/core/flow/scenes.h"
+#include "game/interface/hud/hud.h"
+#include "game/playtest/diagnostics.h"
+#include "game/playtest/views.h"
+#include "rig.h"
+
+namespace mt {
+namespace {
+
+constexpr float IntroSeconds = 9;
+constexpr float SettleSeconds = 4;  ///< For the camera to ease to a pose.
+
+struct Shot {
+    std::string_view name;
+    void (*setUp)();
+};
+
+/// A panel of the main menu, by the button that opens it.
+struct MenuShot {
+    std::string_view name;
+    std::string_view button;
+};
+
+Hud& TheHud() {
+    return *GameController::CurrentHud();
+}
+
+constexpr MenuShot MenuShots[] = {
+    {"Meni", ""},           {"MeniOnline", "IGRAJ ONLINE"}, {"MeniPozicije", "UČITAJ POZICIJU"},
+    {"MeniLik", "MOJ LIK"}, {"MeniPostavke", "POSTAVKE"},   {"MeniZasluge", "ZASLUGE"},
+};
+
+constexpr Shot GameShots[] = {
+    {"Hala", [] {}},
+    {"PogledDvoriste", Views::PogledDvoriste},
+    {"PogledGrad", Views::PogledGrad},
+    {"PogledAuto", Views::PogledAuto},
+    {"PogledUlica", Views::PogledUlica},
+    {"PogledLampa", Views::PogledLampa},
+    {"PogledNevidljiv", Views::PogledNevidljiv},
+
+    {"ProzorInventar", [] { TheHud().OpenInventory(); }},
+    {"ProzorVjestine", [] { TheHud().OpenInventory(InventoryTab::Skills); }},
+    {"ProzorLik", [] { TheHud().OpenInventory(InventoryTab::Character); }},
+    {"ProzorMisije", [] { TheHud().OpenJournal(); }},
+    {"ProzorPauza", [] { TheHud().OpenPause(); }},
+    {"ProzorPozicije", [] { TheHud().OpenSlots(true); }},
+    {"ProzorSmrt", [] { TheHud().ShowDeath(); }},
+    {"PogledMapa", Views::PogledMapa},
+
+    {"PogledIzlaz", Views::PogledIzlaz},
+    {"PogledPut", Views::PogledPut},
+    {"PogledSelo", Views::PogledSelo},
+    {"PogledPlanine", Views::PogledPlanine},
+    {"PogledSvijetGrad", Views::PogledSvijetGrad},
+    {"PogledSvijetUlica", Views::PogledSvijetUlica},
+    {"PogledMapaSvijeta", Views::PogledMapaSvijeta},
+};
+
+class Photographer {
+public:
+    Photographer(int seed, std::filesystem::path folder) : _rig(seed), _folder(std::move(folder)) {}
+
+    bool Take(const MenuShot& shot) {
+        _rig.OpenMenu();
+        Click(shot.button);
+        _rig.RunFor(1);
+        return Save(shot.name);
+    }
+
+    bool Take(const Shot& shot) {
+        if (Scene::CurrentName() != GameScene) {
+            _rig.NewGame();
+            _rig.RunFor(IntroSeconds);
+        }
+        Views::ZatvoriMeni();
+        Views::FotoKraj();
+        shot.setUp();
+        _rig.RunFor(SettleSeconds);
+        _rig.RunUntil([] { return !Tasks::Busy(); }, 30);
+        return Save(shot.name);
+    }
+
+private:
+    void Click(std::string_view text) {
+        for (const Ui::ShownText& shown : Ui::ShownTexts()) {
+            if (text.empty() || shown.text != text) continue;
+            InputFeed::MoveMouseTo(shown.screenBounds.Center());
+            InputFeed::SetButton(MouseButton::Left, true);
+            _rig.Step();
+            InputFeed::SetButton(MouseButton::Left, false);
+            return;
+        }
+    }
+
+    bool Save(std::string_view name) {
+        const std::filesystem::path file = _folder / fmt::format("{}.png", name);
+        const std::string error = _rig.App().Capture().SavePng(file);
+        error.empty() ? Log::Info("{}", file.string()) : Log::Error("Cannot write {}: {}", file.string(), error);
+        return error.empty();
+    }
+
+    Rig _rig;
+    std::filesystem::path _folder;
+};
+
+}  // namespace
+
+int TakeShots(int seed, const std::filesystem::path& folder, const std::vector<std::string>& names) {
+    Photographer photographer(seed, folder);
+    if (Application::IsQuitting()) return 1;
+    std::set<std::string, std::less<>> unknown(names.begin(), names.end());
+    bool allSaved = true;
+    const auto takeIfWanted = [&](const auto& shot) {
+        if (names.empty() || unknown.erase(std::string(shot.name))) allSaved &= photographer.Take(shot);
+    };
+    std::ranges::for_each(MenuShots, takeIfWanted);
+    std::ranges::for_each(GameShots, takeIfWanted);
+    Diagnostics::Dijagnoza();
+    Diagnostics::DijagnozaTeren();
+
+    for (const std::string& name : unknown) Log::Error("There is no shot named {}", name);
+    return allSaved && unknown.empty() ? 0 : 1;
+}
+
+}  // namespace mt
