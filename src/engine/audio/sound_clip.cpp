@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <bit>
+#include <cstring>
+
 #include "engine/base/files.h"
 #include "engine/base/math.h"
 
@@ -66,9 +69,9 @@ SoundClipPtr DecodeWav(std::string_view file) {
     const size_t stride = bits / 8;
     SoundClip clip{.sampleRate = static_cast<int>(sampleRate), .channels = static_cast<int>(channels)};
     clip.samples.resize(data.size() / (stride * channels) * channels);
-    for (size_t i = 0; i < clip.samples.size(); ++i) {
-        clip.samples[i] = static_cast<int16_t>(LittleEndian(data, (i + 1) * stride - 2, 2));
-    }
+    // Each sample's top two bytes are kept. The file's byte order is the machine's.
+    static_assert(std::endian::native == std::endian::little);
+    for (size_t i = 0; i < clip.samples.size(); ++i) std::memcpy(&clip.samples[i], &data[(i + 1) * stride - 2], 2);
     return clip.samples.empty() ? nullptr : std::make_shared<SoundClip>(std::move(clip));
 }
 

@@ -85,6 +85,8 @@ std::optional<std::string> Files::Read(const fs::path& path) {
     const Descriptor file(path, O_RDONLY);
     if (!file.IsOpen()) return {};
     std::string content;
+    std::error_code unknownSize;
+    if (const auto size = fs::file_size(path, unknownSize); !unknownSize) content.reserve(size);
     char block[1 << 16];
     while (const ssize_t count = read(file.Number(), block, sizeof block)) {
         if (count < 0 && errno != EINTR) return {};

@@ -23,8 +23,8 @@ float Handwriting(Vec2 uv) {
 }  // namespace
 
 Texel PaintPlanks(Vec2 uv) {
-    constexpr Vec3 Heartwood{0.47f, 0.35f, 0.23f};
-    constexpr Vec3 Weathered{0.43f, 0.4f, 0.35f};
+    constexpr Vec3 Heartwood{0.4f, 0.315f, 0.215f};
+    constexpr Vec3 Weathered{0.38f, 0.365f, 0.32f};
     constexpr Vec3 Iron{0.17f, 0.13f, 0.11f};
     constexpr int Planks = 9;
     constexpr float NailInset = 0.028f;

@@ -59,7 +59,7 @@ Texel Brickwork(Vec2 uv) {
 }  // namespace
 
 Texel PaintConcrete(Vec2 uv) {
-    constexpr Vec3 Grey{0.53f, 0.52f, 0.5f};
+    constexpr Vec3 Grey{0.455f, 0.45f, 0.42f};
     Texel texel = Cement(uv, Grey, 1);
     texel.Reveal(Gravel(uv, Grey, 4), 0.8f * Ramp(0.35f, 0.75f, Clouds(uv, 8, 4, 5, 0.7f)));
     texel.Coat(Soot, 0.15f * Ramp(0.1f, 0.9f, Clouds(uv, 6, 5, 6, 0.75f)));
@@ -74,7 +74,7 @@ Texel PaintConcrete(Vec2 uv) {
 }
 
 Texel PaintDarkConcrete(Vec2 uv) {
-    constexpr Vec3 Grey{0.36f, 0.36f, 0.365f};
+    constexpr Vec3 Grey{0.335f, 0.335f, 0.325f};
     Texel texel = Cement(uv, Grey, 10);
     texel.Reveal(Gravel(uv, Grey, 13), Ramp(0.25f, 0.7f, Clouds(uv, 9, 4, 14, 0.7f)));
     texel.Coat(Soot, 0.3f * Ramp(0, 0.9f, Clouds(uv, 7, 5, 15, 0.75f)));
@@ -92,8 +92,8 @@ Texel PaintBrick(Vec2 uv) {
 }
 
 Texel PaintPlaster(Vec2 uv) {
-    constexpr Vec3 Limewash{0.68f, 0.65f, 0.57f};
-    constexpr Vec3 OlderCoat{0.635f, 0.605f, 0.54f};
+    constexpr Vec3 Limewash{0.6f, 0.58f, 0.49f};
+    constexpr Vec3 OlderCoat{0.565f, 0.545f, 0.47f};
     constexpr Vec3 Damp{0.36f, 0.34f, 0.27f};
 
     const float trowel = Clouds(uv, 12, 3, 40);
@@ -104,8 +104,8 @@ Texel PaintPlaster(Vec2 uv) {
     // Decay goes in layers: first the limewash flakes off, then the plaster crumbles to its coarse ground.
     const float decay = Clouds(uv, {7, 8}, 6, 42, 0.68f);
     texel.Reveal({.color = OlderCoat * (1 + 0.07f * grain), .height = texel.height - 3}, Ramp(0.25f, 0.3f, decay));
-    texel.Reveal({.color = Mortar * (1.14f + 0.14f * grain), .height = 2 * grain - 8}, Ramp(0.66f, 0.71f, decay));
-    texel.Coat(Damp, 0.34f * Streaks(uv, 43) + 0.13f * Ramp(-0.2f, 1, Clouds(uv, 5, 5, 44, 0.75f)));
+    texel.Reveal({.color = Mortar * (1.04f + 0.14f * grain), .height = 2 * grain - 8}, Ramp(0.66f, 0.71f, decay));
+    texel.Coat(Damp, 0.26f * Streaks(uv, 43) + 0.13f * Ramp(-0.2f, 1, Clouds(uv, 5, 5, 44, 0.75f)));
     texel.Carve(Cracks(uv, 6, 0.011f, 45), 3, 0.3f);
     return texel;
 }

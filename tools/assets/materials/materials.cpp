@@ -64,9 +64,9 @@ constexpr Recipe Recipes[] = {
      .metallic = 0.4f, .tiling = {1.7f, 1.7f}},
 
     {.name = "osnova", .smoothness = 0.3f},
-    {.name = "svjetlo", .color = {1, 0.9f, 0.7f, 1}, .emission = {1.9f, 1.55f, 1}},
+    {.name = "svjetlo", .color = {1, 0.9f, 0.7f, 1}, .emission = {1.5f, 1.2f, 0.75f}},
     {.name = "staklo", .blend = "alpha", .color = {0.32f, 0.42f, 0.48f, 0.4f}, .smoothness = 0.92f},
-    {.name = "lokva", .blend = "alpha", .color = {0.06f, 0.065f, 0.08f, 0.8f}, .smoothness = 0.95f},
+    {.name = "lokva", .blend = "alpha", .color = {0.06f, 0.065f, 0.08f, 0.6f}, .smoothness = 0.95f},
     {.name = "trava_vlati", .smoothness = 0.1f, .twoSided = true, .vertexColors = true},
 
     {.name = "kisa", .painter = PaintRainStreak, .texels = 32, .shading = "unlit", .blend = "alpha",

@@ -54,7 +54,7 @@ Texel PaintRust(Vec2 uv) {
 }
 
 Texel PaintCorrugatedSheet(Vec2 uv) {
-    constexpr Vec3 Zinc{0.5f, 0.53f, 0.55f};
+    constexpr Vec3 Zinc{0.45f, 0.48f, 0.48f};
     constexpr int Ribs = 24;
     constexpr int Sheets = 3;
     constexpr int Rails = 2;
@@ -74,7 +74,7 @@ Texel PaintCorrugatedSheet(Vec2 uv) {
     const float runLength = 0.1f + 0.8f * Dice(bolt.index, rail.index, 75)[0];
     const float run = Ramp(0.011f + 0.005f * ragged, 0, fromBolt) * Ramp(1 - runLength, 1, rail.along);
     const float bloom = Ramp(0.2f, 1.3f, Clouds(uv, {12, 5}, 5, 76, 0.75f) + 0.45f * Ramp(0.05f, 0, rail.toEdge));
-    texel.Coat(RustStain * (1 + 0.2f * ragged), 0.75f * run + 0.8f * bloom);
+    texel.Coat(RustStain * (1 + 0.2f * ragged), 0.6f * run + 0.45f * bloom);
     texel.Reveal({.color = RustStain * 0.55f, .height = texel.height + 6},
                  Ramp(0.0055f, 0.003f, std::hypot(fromBolt, rail.toEdge)));
     return texel;

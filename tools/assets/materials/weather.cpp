@@ -6,7 +6,7 @@ namespace {
 
 /// The colour of the fog, so that distant land melts into the sky.
 constexpr Vec3 Horizon{0.12f, 0.07f, 0.07f};
-constexpr Vec3 Zenith{0.055f, 0.065f, 0.125f};
+constexpr Vec3 Zenith{0.08f, 0.095f, 0.165f};
 constexpr Vec3 Moonlight{0.62f, 0.68f, 0.85f};
 
 /// Where the atmosphere's moonlight comes from: 50 degrees up, at a yaw of 145.
@@ -49,8 +49,8 @@ Vec2 OnCloudLayer(Vec3 direction) {
 
 /// Clouds are lit red from below by the town and silver at their thin edges by the moon.
 void AddClouds(Texel& sky, Vec3 direction, float fromMoon) {
-    constexpr Vec3 Overhead{0.115f, 0.115f, 0.16f};
-    constexpr Vec3 TownGlow{0.235f, 0.135f, 0.12f};
+    constexpr Vec3 Overhead{0.16f, 0.16f, 0.21f};
+    constexpr Vec3 TownGlow{0.28f, 0.18f, 0.165f};
 
     const Vec2 place = OnCloudLayer(direction);
     const Vec2 drifted = place + 0.012f * Vec2(Noise(place, 14, 202), Noise(place, 14, 203));

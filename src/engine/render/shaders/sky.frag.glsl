@@ -7,7 +7,7 @@ out vec4 result;
 
 void main() {
     const float Pi = 3.1415927;
-    const float FogHeight = 28.0;
+    const float FogHeight = 6.0;
     vec3 ray = normalize(rays * vec3(vUv * 2.0 - 1.0, 1.0));
 #ifdef BASE_MAP
     vec2 uv = vec2(atan(ray.x, ray.z) / (2.0 * Pi), asin(ray.y) / Pi) + 0.5;
