@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/base/color.h"
+#include "engine/base/registry.h"
 #include "engine/scene/component.h"
 
 namespace mt {
@@ -16,6 +17,11 @@ class PlayerController;
 /// A subclass calls `Setup` when it starts; then, in each frame, it moves and ends with `Animate`.
 class NpcBase : public Component {
 public:
+    /// Of every kind, active or not.
+    static inline Registry<NpcBase> Everyone;
+
+    ~NpcBase() override { Everyone.Remove(*this); }
+
     Ref<NavAgent> agent;
     Ref<CharacterAnim> anim;
     std::string displayName = "NPC";
@@ -23,7 +29,7 @@ public:
     bool freeMove = false;
 
 protected:
-    NpcBase() = default;
+    NpcBase() { Everyone.Add(*this); }
 
     /// `fallback` is the model to show when `modelName` is missing.
     void Setup(std::string_view modelName, std::string_view label, Color labelColor,

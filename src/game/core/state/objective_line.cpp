@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/graphics/camera.h"
+#include "engine/scene/node.h"
+#include "game/characters/player/player_controller.h"
+#include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
+#include "game/core/state/goal_direction.h"
+#include "game/interface/map/map_data.h"
 
 namespace mt {
 namespace {
@@ -32,6 +38,16 @@ Task QuestTask() {
             .hint = "Razgovaraj s Mirzom kod vatre u dvorištu (E). Mapa (M) pokazuje gdje je."};
 }
 
+/// The row that shows the way, or nothing.
+std::string Directions() {
+    const PlayerController* player = GameController::Player();
+    if (!player) return "";
+    const std::optional<MapData::Goal> goal = MapData::ObjectivePosition();
+    if (!goal) return "";
+    const Camera* camera = Camera::Main();
+    return DescribeGoalDirection(goal->pos - player->Position(), camera ? camera->Owner().Forward() : Vec3{});
+}
+
 }  // namespace
 
 std::string GameState::ObjectiveHud() {
@@ -39,6 +55,7 @@ std::string GameState::ObjectiveHud() {
     if (task.title.empty()) return "";
     std::string line = task.title + task.counter;
     if (!task.hint.empty()) line += fmt::format("\n<size=15><color=#BDB5A8>{}</color></size>", task.hint);
+    if (const std::string way = Directions(); !way.empty()) line += "\n" + way;
     return line;
 }
 
