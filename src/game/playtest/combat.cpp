@@ -7,7 +7,6 @@
 #include "game/characters/player/player_controller.h"
 #include "game/characters/powers/fire.h"
 #include "game/characters/powers/powers.h"
-#include "game/core/state/game_state.h"
 #include "game/playtest/script.h"
 
 namespace mt::Script {
@@ -18,18 +17,10 @@ using Text::Fixed;
 constexpr int MostApproaches = 3;
 constexpr int MostBlows = 12;
 
-/// The powers, with full energy and no cooldown.
-Powers& Recharged() {
-    Powers& powers = *Player().powers;
-    powers.energy = 100;
-    powers.cooldown.clear();
-    return powers;
-}
-
 void StepUpAndStrike(const Enemy& enemy) {
     const Vec3 toEnemy = Normalized(Flat(enemy.Position() - Player().Position()));
     Player().Teleport(enemy.Position() - toEnemy, YawOf(toEnemy));
-    GameState::Health = GameState::MaxHealth();
+    RestoreHealth();
     Player().stamina = 100;
     Player().Attack();
 }

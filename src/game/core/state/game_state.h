@@ -69,6 +69,8 @@ public:
     static float InventoryWeight();
     /// Refuses an unknown id, and anything that would pass `MaxWeight`.
     static bool AddItem(std::string_view id, int amount = 1, bool silent = false);
+    /// Whatever the weight: for what the story cannot go on without.
+    static void GiveItem(std::string_view id, int amount = 1, bool silent = false);
     /// All of `amount` or nothing.
     static bool RemoveItem(std::string_view id, int amount = 1);
     static int Count(std::string_view id);

@@ -58,11 +58,16 @@ bool GameState::AddItem(std::string_view id, int amount, bool silent) {
         Say("Inventar je pretežak za: " + item->name);
         return false;
     }
-    Inventory[item->id] += amount;
-    if (!silent) Say("+ " + item->name + (amount > 1 ? fmt::format(" x{}", amount) : ""));
+    GiveItem(id, amount, silent);
+    return true;
+}
+
+void GameState::GiveItem(std::string_view id, int amount, bool silent) {
+    const ItemDef& item = ItemDB::Get(id);
+    Inventory[item.id] += amount;
+    if (!silent) Say("+ " + item.name + (amount > 1 ? fmt::format(" x{}", amount) : ""));
     AutoComplete();
     RaiseInventoryEvents();
-    return true;
 }
 
 bool GameState::RemoveItem(std::string_view id, int amount) {

@@ -9,7 +9,7 @@
 #include "game/core/settings/settings.h"
 #include "game/places/hub/compound.h"
 #include "game/places/hub/level_expansion.h"
-#include "game/places/hub/story_enemies.h"
+#include "game/places/hub/story_cast.h"
 #include "game/world/atmosphere/atmosphere.h"
 #include "game/world/streaming/open_world.h"
 
@@ -37,7 +37,7 @@ Level01& Level01::Build(Ref<Hud> hud) {
     Random::Seed(Platform::TickCount());
 
     level.BakeNavigation();
-    PlaceStoryEnemies(node);
+    PlaceStoryCast(level);
     OpenWorld::Create(node);
     return level;
 }

@@ -1,6 +1,10 @@
-#include "game/places/hub/story_enemies.h"
+#include "game/places/hub/story_cast.h"
 
+#include "engine/scene/node.h"
 #include "game/characters/enemies/enemy.h"
+#include "game/characters/people/lejla.h"
+#include "game/characters/people/mirza.h"
+#include "game/places/hub/level01.h"
 
 namespace mt {
 namespace {
@@ -30,10 +34,19 @@ const EnemyPost Posts[] = {
     {.uid = "strazar_garaza", .patrol = {{16, 0, 2}, {22, 0, 1}, {12, 0, 8}, {9, 0, -3}}, .dropItem = "zavoj"},
 };
 
+void PlaceMirza(Level01& level) {
+    NpcMirza& mirza = level.Owner().AddChild("Mirza", {-6.5f, 0.05f, 7.5f}).Add<NpcMirza>();
+    mirza.route = {{-6.5f, 0, 7.5f}, {-3.5f, 0, 3.5f}, {-8, 0, 3}};
+    mirza.hud = level.hud;
+    mirza.cinematic = level.cinematicMirza;
 }
 
-void PlaceStoryEnemies(Node& level) {
-    for (const EnemyPost& post : Posts) Enemy::Place(level, post);
+}  // namespace
+
+void PlaceStoryCast(Level01& level) {
+    PlaceMirza(level);
+    level.Owner().AddChild("Lejla", {-30, 0.05f, -100}).Add<NpcLejla>();
+    for (const EnemyPost& post : Posts) Enemy::Place(level.Owner(), post);
 }
 
 }  // namespace mt
