@@ -66,8 +66,9 @@ Vec3 Jobs::Target() {
 
 std::vector<JobOffer> Jobs::Offers(Vec3 from, int seed) {
     if (!OpenWorld::I) return {};
-    return MakeJobOffers(OpenWorld::I->Layout(),
-                         {.from = from, .seed = seed, .completed = Completed, .licensed = GameState::Flag("vozacka_B")});
+    return MakeJobOffers(
+        OpenWorld::I->Layout(),
+        {.from = from, .seed = seed, .completed = Completed, .licensed = GameState::Flag("vozacka_B")});
 }
 
 bool Jobs::Accept(const JobOffer& offer) {

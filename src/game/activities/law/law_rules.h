@@ -9,6 +9,8 @@ namespace mt::LawRules {
 
 inline constexpr std::array<float, 5> StarThresholds{15, 45, 90, 150, 230};
 inline constexpr int MaxStars = StarThresholds.size();
+/// From here on every officer knows where the player is.
+inline constexpr int ManhuntStars = 2;
 inline constexpr float MaxHeat = 300;
 inline constexpr int MaxBounty = 9000;
 inline constexpr int BountyPerStar = 80;

@@ -7,6 +7,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "game/activities/law/law.h"
 #include "game/characters/body/billboard.h"
 #include "game/characters/body/character_anim.h"
 #include "game/characters/body/tint.h"
@@ -96,6 +97,7 @@ Enemy& Enemy::Configure(std::string_view type) {
 
 void Enemy::TakeDamage(float amount, Vec3 from) {
     if (IsDead()) return;
+    if (police) ReportToPolice("Napad na policajca", 40, 2);
     hp -= amount;
     if (anim && !boss) anim->DoHit();
     Audio::Play3D("udarac", Above(Position(), 1));
@@ -181,12 +183,19 @@ void Enemy::Die() {
     if (!isTemp) GameState::Flags.insert(DefeatFlag(uid));
     PayOut();
     Died.Raise(*this);
+    if (police) ReportToPolice("Ubistvo policajca", 80, 3);
+    if (hunter) Law::HunterKilled(*this);
     if (boss) {
         GameState::SetFlag("komandant_porazen");
         GameState::Say("KOMANDANT K. je poražen!");
     }
     Drop(Owner().Parent() ? *Owner().Parent() : Scene::Root(), dropItem, uid, Position() + DropOffset);
     Owner().DestroyAfter(CorpseSeconds);
+}
+
+void Enemy::ReportToPolice(std::string_view crime, float heat, int minStars) const {
+    Law::Report(crime, heat, Position());
+    Law::Escalate(minStars);
 }
 
 void Enemy::PayOut() {

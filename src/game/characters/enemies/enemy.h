@@ -91,8 +91,11 @@ private:
     void Effects(float dt);
     void Die();
     void PayOut();
+    void ReportToPolice(std::string_view crime, float heat, int minStars) const;
 
     void WaitOutStun(float dt);
+    /// An officer takes notice of the player only while he is wanted. Returns what he then goes by.
+    Senses FollowOrders(Senses senses);
     void Think(Senses senses, float dt);
     bool CanSee(float distance) const;
     bool CanHear(float distance) const;

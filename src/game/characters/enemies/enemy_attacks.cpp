@@ -1,6 +1,7 @@
 #include "engine/base/random.h"
 #include "engine/graphics/ribbon.h"
 #include "engine/scene/node.h"
+#include "game/activities/law/law.h"
 #include "game/characters/body/character_anim.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/characters/player/player_controller.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr float WindUpSeconds = 0.25f;
 constexpr float BlowReach = 2.1f;
+constexpr float OfficerReach = 2.2f;
 
 constexpr float ShotChance = 0.55f;
 constexpr float ShotChanceAtDriver = 0.3f;
@@ -54,7 +56,9 @@ void Enemy::AttackWhenReady(float interval, void (Enemy::*attack)()) {
 }
 
 void Enemy::Strike() {
-    if (Distance(Position(), player->Position()) < BlowReach) player->TakeDamage(damage, Position());
+    if (Distance(Position(), player->Position()) >= (police ? OfficerReach : BlowReach)) return;
+    if (police) return Law::OfficerHit(*this);
+    player->TakeDamage(damage, Position());
 }
 
 void Enemy::Shoot() {

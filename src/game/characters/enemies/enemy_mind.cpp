@@ -1,6 +1,8 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
+#include "game/activities/law/law.h"
+#include "game/activities/law/law_rules.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/characters/player/player_controller.h"
 #include "game/characters/powers/powers.h"
@@ -41,6 +43,8 @@ constexpr float BlowInterval = 1.3f;
 constexpr float NearestShot = 6;
 constexpr float FarthestShot = 17;
 constexpr float AimTurnRate = 10;
+
+constexpr float PursuitRange = 40;
 
 void AnnounceChase(Vec3 position) {
     Audio::Play3D("uzbuna", Above(position, 2), 0.8f);
@@ -85,7 +89,8 @@ void Enemy::Update() {
         const float distance = Distance(Position(), player->Position());
         if (distance > SleepDistance) return;
         _attackCd -= dt;
-        Think({distance, CanSee(distance), CanHear(distance)}, dt);
+        const Senses senses{distance, CanSee(distance), CanHear(distance)};
+        Think(police ? FollowOrders(senses) : senses, dt);
     }
     Animate();
 }
@@ -98,6 +103,21 @@ void Enemy::WaitOutStun(float dt) {
         _last = player->Position();
     }
     ShowState();
+}
+
+Enemy::Senses Enemy::FollowOrders(Senses senses) {
+    if (Law::Stars() == 0) {
+        if (state == S::Sumnja) SetState(S::Povratak);
+        if (state != S::Patrola && state != S::Povratak) return senses;
+        awareness = 0;
+        return {.distance = senses.distance, .sees = false, .hears = false};
+    }
+    if (senses.distance < PursuitRange && !IsFighting() && (senses.sees || Law::Stars() >= LawRules::ManhuntStars)) {
+        awareness = 1;
+        _last = player->Position();
+        SetState(S::Potjera);
+    }
+    return senses;
 }
 
 void Enemy::Think(Senses senses, float dt) {
@@ -162,7 +182,8 @@ void Enemy::Suspect(Senses senses, float dt) {
 }
 
 void Enemy::Chase(Senses senses, float dt) {
-    const bool onHisTrail = senses.sees || senses.distance < FeltRange;
+    const bool onHisTrail =
+        senses.sees || senses.distance < FeltRange || (police && Law::Stars() >= LawRules::ManhuntStars);
     _timer = onHisTrail ? 0 : _timer + dt;
     if (onHisTrail) _last = player->Position();
 

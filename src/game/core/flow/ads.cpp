@@ -5,6 +5,7 @@
 #include "engine/app/platform.h"
 #include "engine/app/preferences.h"
 #include "engine/scene/clock.h"
+#include "game/activities/law/law.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/flow/game_controller.h"
@@ -63,7 +64,8 @@ void Ads::Init() {
 
 bool Ads::SafeMoment() {
     const PlayerController* player = GameController::Player();
-    return Enabled() && player && !player->driving && !Enemy::AnyFighting();
+    const bool inTrouble = Law::Stars() > 0 || Law::Drunk > 0;
+    return Enabled() && !inTrouble && player && !player->driving && !Enemy::AnyFighting();
 }
 
 void Ads::TryInterstitial(Callback closed, bool needSafe) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/log.h"
+#include "game/activities/law/law.h"
 #include "game/characters/powers/powers.h"
 #include "game/core/state/game_state.h"
 #include "game/core/state/item_db.h"
@@ -11,6 +12,9 @@
 namespace mt {
 namespace {
 
+constexpr float BrandySeconds = 45;
+constexpr float BeerSeconds = 25;
+constexpr float MostDrunkSeconds = 120;
 constexpr float DrinkEnergy = 50;
 
 constexpr float GramsPerKilogram = 1000;
@@ -38,6 +42,7 @@ void Consume(const ItemDef& item) {
 
 std::string DrinkAlcohol(const ItemDef& item) {
     Consume(item);
+    Law::Drunk = std::min(Law::Drunk + (item.id == "rakija" ? BrandySeconds : BeerSeconds), MostDrunkSeconds);
     return item.name + ": zavrti ti se u glavi… (ne vozi pijan, policija kažnjava)";
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/node.h"
+#include "game/activities/jobs/jobs.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
@@ -23,6 +24,22 @@ struct Task {
 std::string Counter(const Objective& objective) {
     if (objective.item.empty() || objective.count < 2) return "";
     return fmt::format("  ({}/{})", std::min(GameState::Count(objective.item), objective.count), objective.count);
+}
+
+std::string JobHint(JobType type) {
+    switch (type) {
+        case JobType::Dostava: return "Paket je u inventaru. Odnesi ga u zadano mjesto (zvjezdica na mapi, M).";
+        case JobType::Vozac: return "Uzmi bilo koje auto (E) i vozi do mjesta; teret je u gepeku.";
+        case JobType::Razbojnici: return "Idi do označenog mjesta pored puta i pobijedi razbojnike.";
+        case JobType::Macka: return "Traži mačku po mjestu i pritisni E na njoj.";
+        case JobType::Vidikovac: return "Popni se na označeno brdo (cilj na mapi, M).";
+        case JobType::Ispit: break;
+    }
+    return "";
+}
+
+Task JobTask(const JobOffer& job) {
+    return {.title = (job.type == JobType::Ispit ? "ISPIT: " : "POSAO: ") + job.label, .hint = JobHint(job.type)};
 }
 
 Task QuestTask() {
@@ -51,7 +68,7 @@ std::string Directions() {
 }  // namespace
 
 std::string GameState::ObjectiveHud() {
-    const Task task = QuestTask();
+    const Task task = Jobs::Active ? JobTask(*Jobs::Active) : QuestTask();
     if (task.title.empty()) return "";
     std::string line = task.title + task.counter;
     if (!task.hint.empty()) line += fmt::format("\n<size=15><color=#BDB5A8>{}</color></size>", task.hint);
@@ -60,7 +77,7 @@ std::string GameState::ObjectiveHud() {
 }
 
 std::string GameState::ActiveObjectiveText() {
-    return QuestTask().title;
+    return Jobs::Active ? "POSAO: " + Jobs::Active->label : QuestTask().title;
 }
 
 }  // namespace mt

@@ -5,6 +5,7 @@
 #include "engine/graphics/light.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/node.h"
+#include "game/activities/jobs/jobs.h"
 #include "game/activities/vehicles/drivable.h"
 #include "game/core/settings/settings.h"
 #include "game/places/hub/compound.h"
@@ -26,6 +27,7 @@ Level01& Level01::Build(Ref<Hud> hud) {
     Level01& level = node.Add<Level01>();
     level.hud = hud;
     Drivable::Registry.Clear();
+    Jobs::Reset();
     Builder::ResetRegistry();
 
     Random::Seed(HubSeed);

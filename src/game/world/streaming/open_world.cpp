@@ -6,6 +6,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
+#include "game/activities/jobs/jobs.h"
 #include "game/activities/vehicles/drivable.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/characters/player/player_controller.h"
@@ -78,6 +79,7 @@ void OpenWorld::Update() {
     PlayerController* player = GameController::Player();
     if (!player) return;
     const Vec3 center = player->Position();
+    Jobs::Tick(*player);
     StreamAround(center);
     ClearTheAir(center, *player);
     KeepOnTheIsland(*player);

@@ -38,6 +38,7 @@ public:
 
     // What was generated
 
+    const WorldLayout& Layout() const { return *_layout; }
     /// In the order of their ids.
     const std::vector<Town>& Towns() const { return _layout->towns; }
     /// Country roads, then streets.
