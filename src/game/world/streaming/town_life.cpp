@@ -1,0 +1,43 @@
+#include "game/world/streaming/town_life.h"
+
+#include "engine/base/random.h"
+#include "engine/navigation/navigation.h"
+#include "game/characters/people/pedestrian.h"
+#include "game/world/generation/world_layout.h"
+#include "game/world/streaming/world_budget.h"
+
+namespace mt {
+namespace {
+
+constexpr int SpotAttempts = 12;
+constexpr float SpotSlack = 6;
+constexpr float SpotHeightRange = 3;
+
+/// A random place to stand, up to that share of the town's radius from its centre along each axis.
+std::optional<Vec3> Spot(const Town& town, float share) {
+    const float reach = share * town.R;
+    for (int attempt = 0; attempt < SpotAttempts; ++attempt) {
+        const float x = Random::Range(-reach, reach);
+        const float z = Random::Range(-reach, reach);
+        const auto point = Navigation::Nearest(town.Center() + Vec3{x, 0, z}, SpotSlack);
+        if (point && std::abs(point->y - town.baseH) < SpotHeightRange) return point;
+    }
+    return std::nullopt;
+}
+
+/// Every city has one vlogger and one dancer.
+void SpawnPedestrians(Node& root, const Town& town, int count) {
+    using enum Pedestrian::Kind;
+    for (int i = 0; i < count; ++i) {
+        const Pedestrian::Kind kind = town.kind != TownKind::City || i > 1 ? Prolaznik : i == 0 ? Jutjuber : Tiktoker;
+        if (const auto spot = Spot(town, 0.6f)) Pedestrian::Create(root, *spot, kind);
+    }
+}
+
+}  // namespace
+
+void SpawnLife(Node& root, const Town& town, const WorldBudget& budget) {
+    SpawnPedestrians(root, town, budget.pedestrians[static_cast<int>(town.kind)]);
+}
+
+}  // namespace mt
