@@ -55,6 +55,11 @@ constexpr Shot GameShots[] = {
     {"ProzorSmrt", [] { TheHud().ShowDeath(); }},
     {"PogledMapa", Views::PogledMapa},
 
+    {"PogledProlaznici", Views::PogledProlaznici},
+    {"PogledJutjuber", Views::PogledJutjuber},
+    {"PogledZvijezda", Views::PogledZvijezda},
+    {"PogledGrupa", Views::PogledGrupa},
+
     {"PogledIzlaz", Views::PogledIzlaz},
     {"PogledPut", Views::PogledPut},
     {"PogledSelo", Views::PogledSelo},

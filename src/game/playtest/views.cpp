@@ -4,6 +4,7 @@
 #include "engine/graphics/light.h"
 #include "engine/scene/node.h"
 #include "game/characters/enemies/enemy.h"
+#include "game/characters/people/pedestrian.h"
 #include "game/characters/player/player_controller.h"
 #include "game/characters/powers/powers.h"
 #include "game/core/flow/game_controller.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr LightSettings PhotoLight{.color = {1, 0.95f, 0.88f}, .intensity = 4, .range = 9, .castsShadows = true};
 constexpr float CalmSeconds = 20;
+constexpr float PosingSeconds = 30;
+constexpr float GroupRadius = 15;
 constexpr float HubFloor = 0.1f;
 
 Ref<Node> photoCamera;
@@ -49,6 +52,16 @@ Vec3 StandingPlace(Vec3 point) {
 
 void FotoOfTown(TownKind kind, Vec3 target, Vec3 camera, float playerBack) {
     if (const Town* town = Grad(kind)) Foto(town->Center() + target, town->Center() + camera, playerBack);
+}
+
+/// `camera` is in the subject's own space.
+void FotoOf(const Component& subject, float targetHeight, Vec3 camera, float playerBack) {
+    Foto(Above(subject.Position(), targetHeight), subject.Position() + subject.Owner().Rotation() * camera, playerBack);
+}
+
+/// The first of that kind; the star counts as a kind of his own.
+Pedestrian* FirstPedestrian(Pedestrian::Kind kind, bool vip = false) {
+    return Pedestrian::All.Find([&](const Pedestrian& one) { return one.kind == kind && one.vip == vip; });
 }
 
 /// The highest of some random places that is still below the bare peaks.
@@ -123,6 +136,40 @@ void Foto(Vec3 target, Vec3 camera, float playerBack) {
 void FotoKraj() {
     if (PlayerController* player = GameController::Player()) player->SetCinematic(nullptr);
     DestroyAndClear(photoCamera);
+}
+
+void PogledProlaznici() {
+    Pedestrian* dancer = FirstPedestrian(Pedestrian::Kind::Tiktoker);
+    if (!dancer) return;
+    dancer->StartDance(PosingSeconds);
+    FotoOf(*dancer, 1, {1.6f, 1.5f, 3.6f}, 7);
+}
+
+void PogledJutjuber() {
+    Pedestrian* vlogger = FirstPedestrian(Pedestrian::Kind::Jutjuber);
+    if (!vlogger) return;
+    vlogger->Hold(PosingSeconds);
+    FotoOf(*vlogger, 1.3f, {0.8f, 1.55f, 2.6f}, 7);
+}
+
+void PogledZvijezda() {
+    Pedestrian* star = FirstPedestrian(Pedestrian::Kind::Jutjuber, true);
+    if (!star) return;
+    star->Hold(PosingSeconds);
+    FotoOf(*star, 1.1f, {2, 2.4f, 6.5f}, 1.5f);
+}
+
+void PogledGrupa() {
+    const Pedestrian* middle = nullptr;
+    int mostAround = 0;
+    for (const Pedestrian& one : Pedestrian::All) {
+        const int around = Pedestrian::All.Count(
+            [&](const Pedestrian& other) { return Distance(one.Position(), other.Position()) < GroupRadius; });
+        if (one.IsInfluencer() || around < mostAround) continue;
+        middle = &one;
+        mostAround = around;
+    }
+    if (middle) FotoOf(*middle, 1, {0, 2.2f, 6}, 7);
 }
 
 void PogledSvijetGrad() {

@@ -33,6 +33,10 @@ void PogledNevidljiv();
 /// The player waits `playerBack` metres behind the camera.
 void Foto(Vec3 target, Vec3 camera, float playerBack);
 void FotoKraj();
+void PogledProlaznici();
+void PogledJutjuber();
+void PogledZvijezda();
+void PogledGrupa();
 void PogledSvijetGrad();
 void PogledSvijetUlica();
 void PogledSelo();

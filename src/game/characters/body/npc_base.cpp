@@ -61,6 +61,15 @@ void NpcBase::Setup(std::string_view modelName, std::string_view label, Color la
                         {.text = displayName, .characterSize = 0.05f, .fontSize = 48, .color = labelColor});
 }
 
+TextMesh& NpcBase::Label() const {
+    return *Owner().FindChild("ime")->Get<TextMesh>();
+}
+
+void NpcBase::ResizeLabel(float characterSize, float height) {
+    Label().characterSize = characterSize;
+    Label().Owner().SetLocalPosition({0, height, 0});
+}
+
 bool NpcBase::MoveTo(Vec3 point, float speed) {
     if (!agent || !agent->IsOnMesh()) return !freeMove || FreeStep(point, speed);
     agent->speed = speed;

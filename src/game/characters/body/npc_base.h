@@ -12,6 +12,7 @@ namespace mt {
 class CharacterAnim;
 class NavAgent;
 class PlayerController;
+class TextMesh;
 
 /// What every walking character but the player has: a solid body, a model, a navigation agent and a name overhead.
 /// A subclass calls `Setup` when it starts; then, in each frame, it moves and ends with `Animate`.
@@ -34,6 +35,9 @@ protected:
     /// `fallback` is the model to show when `modelName` is missing.
     void Setup(std::string_view modelName, std::string_view label, Color labelColor,
                std::string_view fallback = "Orvan");
+    /// The name overhead, once `Setup` has made it.
+    TextMesh& Label() const;
+    void ResizeLabel(float characterSize, float height);
 
     /// One frame of walking; true on arrival. Whoever has no way to walk there counts as arrived.
     bool MoveTo(Vec3 point, float speed);

@@ -22,7 +22,7 @@ namespace mt {
 namespace {
 
 constexpr std::string_view Lines[] = {
-    "Nema prilaza!", "Bez slikanja, molim!", "Odstupi, prijatelju.", "Zvijezda danas ne prima nikoga.",
+    "Nema prilaza!",     "Bez slikanja, molim!", "Odstupi, prijatelju.", "Zvijezda danas ne prima nikoga.",
     "Rekao sam, nazad!",
 };
 

@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 6> TtHandles{
     "@Plesačica.Mia", "@TrendTarik", "@Lana.Vibe", "@ĐurinaTrend", "@Hana.Pleše", "@SelfieSejo",
 };
 constexpr Color Palette[] = {
-    {0.95f, 0.35f, 0.3f}, {0.3f, 0.55f, 0.95f}, {0.35f, 0.8f, 0.45f}, {0.95f, 0.8f, 0.3f},   {0.7f, 0.45f, 0.9f},
+    {0.95f, 0.35f, 0.3f}, {0.3f, 0.55f, 0.95f}, {0.35f, 0.8f, 0.45f},  {0.95f, 0.8f, 0.3f}, {0.7f, 0.45f, 0.9f},
     {0.95f, 0.6f, 0.75f}, {0.45f, 0.45f, 0.5f}, {0.95f, 0.95f, 0.95f}, {0.55f, 0.4f, 0.3f}, {0.3f, 0.75f, 0.8f},
 };
 constexpr Color Hairs[] = {

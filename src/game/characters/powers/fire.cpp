@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "game/characters/body/character_anim.h"
 #include "game/characters/enemies/enemy.h"
+#include "game/characters/people/pedestrian.h"
 #include "game/characters/player/player_controller.h"
 #include "game/characters/powers/powers.h"
 #include "game/core/audio.h"
@@ -82,6 +83,7 @@ void Powers::FireRing() {
 }
 
 void Powers::Explode(Vec3 center, float radius, float damage, bool big) {
+    Pedestrian::Bang(center);
     for (Enemy& enemy : Enemy::All) {
         const float distance = Distance(center, Above(enemy.Position(), ChestHeight));
         if (distance > radius) continue;

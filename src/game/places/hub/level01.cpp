@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "game/activities/jobs/jobs.h"
 #include "game/activities/vehicles/drivable.h"
+#include "game/characters/people/pedestrian.h"
 #include "game/core/settings/settings.h"
 #include "game/places/hub/compound.h"
 #include "game/places/hub/level_expansion.h"
@@ -40,6 +41,7 @@ Level01& Level01::Build(Ref<Hud> hud) {
 
     level.BakeNavigation();
     PlaceStoryCast(level);
+    Pedestrian::PopulateWorld(node);
     OpenWorld::Create(node);
     return level;
 }

@@ -6,6 +6,7 @@
 #include "game/world/generation/world_layout.h"
 #include "game/world/streaming/chunk_streamer.h"
 #include "game/world/streaming/town_builder.h"
+#include "game/world/streaming/town_life.h"
 
 namespace mt {
 namespace {
@@ -39,8 +40,11 @@ void LiveTowns::Update(Vec3 center, const ChunkStreamer& chunks, const TownBuild
         if (live == _live.end()) {
             if (beyondRange < 0 && IsBuilt(town, chunks, builder)) Wake(town);
         } else if (beyondRange > LingerDistance) {
-            live->second->Owner().Destroy();
+            live->second.navigation->Owner().Destroy();
             _live.erase(live);
+        } else if (auto& [navigation, populated] = live->second; !populated && navigation->IsReady()) {
+            populated = true;
+            SpawnLife(navigation->Owner(), town, _budget);
         }
     }
 }
@@ -50,7 +54,7 @@ void LiveTowns::Wake(const Town& town) {
     auto& navigation = _root->AddChild("Zivot_" + town.name).Add<NavMesh>();
     navigation.BakeInBackground(Bounds::Around(Above(town.Center(), 10), {width, 60, width}),
                                 {.voxelSize = 0.3f, .tileVoxels = 128});
-    _live[town.id] = navigation;
+    _live[town.id] = {.navigation = navigation};
 }
 
 }  // namespace mt

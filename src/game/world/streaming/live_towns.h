@@ -28,12 +28,17 @@ public:
     const Town* Current() const { return _current; }
 
 private:
+    struct LiveTown {
+        Ref<NavMesh> navigation;
+        bool populated = false;
+    };
+
     void Wake(const Town& town);
 
     Ref<Node> _root;
     std::shared_ptr<const WorldLayout> _world;
     WorldBudget _budget;
-    std::map<int, Ref<NavMesh>> _live;  ///< By town id.
+    std::map<int, LiveTown> _live;  ///< By town id.
     const Town* _current = nullptr;
     float _secondsToUpdate = 0;
 };

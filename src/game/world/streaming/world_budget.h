@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace mt {
 
 /// How much of the open world a device is given. It follows the kind of device alone, not the quality setting.
@@ -14,9 +16,10 @@ struct WorldBudget {
     double propMilliseconds;  ///< Of each frame, for building towns.
     int parkedCars;           ///< In one town.
     bool lampLights;
-    float fogThinning;    ///< How much of the hub's fog is gone in the open country.
-    float addedSight;     ///< Metres by which the far plane moves out there.
-    float townLifeRange;  ///< A town comes alive within this distance and half its radius.
+    float fogThinning;               ///< How much of the hub's fog is gone in the open country.
+    float addedSight;                ///< Metres by which the far plane moves out there.
+    float townLifeRange;             ///< A town comes alive within this distance and half its radius.
+    std::array<int, 3> pedestrians;  ///< In a village, a small town and a city.
 };
 
 inline constexpr WorldBudget DesktopWorld{
@@ -32,6 +35,7 @@ inline constexpr WorldBudget DesktopWorld{
     .fogThinning = 0.8636364f,
     .addedSight = 700,
     .townLifeRange = 420,
+    .pedestrians = {3, 6, 12},
 };
 
 inline constexpr WorldBudget MobileWorld{
@@ -47,6 +51,7 @@ inline constexpr WorldBudget MobileWorld{
     .fogThinning = 0.7954546f,
     .addedSight = 350,
     .townLifeRange = 280,
+    .pedestrians = {2, 3, 5},
 };
 
 }  // namespace mt
