@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/environment.h"
+#include "engine/graphics/instanced_renderer.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/post_processing.h"
+#include "engine/graphics/ribbon.h"
+#include "engine/graphics/skinned_renderer.h"
+#include "engine/graphics/text_mesh.h"
+#include "engine/scene/node.h"
+#include "support/test_app.h"
+
+namespace mt {
+namespace {
+
+constexpr Int2 ScreenSize{160, 160};
+constexpr Pixel Black{0, 0, 0}, White{255, 255, 255}, Red{255, 0, 0}, Green{0, 255, 0}, Blue{0, 0, 255};
+
+/// A square of 1 m in the xy plane whose front faces -z, with u along x and v along y.
+Mesh SquareMesh() {
+    return {.positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}},
+            .uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
+            .submeshes = {{0, 1, 2, 0, 2, 3}}};
+}
+
+MaterialPtr Unlit(Pixel color) {
+    return Share(Material{.shading = Shading::Unlit, .baseColor = ToColor(color)});
+}
+
+MaterialPtr Matte() {
+    return Share(Material{.smoothness = 0});
+}
+
+testing::AssertionResult IsAbout(Pixel seen, Pixel expected, int tolerance = 4) {
+    const Vec3 difference = glm::abs(Vec3{seen.r - expected.r, seen.g - expected.g, seen.b - expected.b});
+    return testing::AssertionResult(std::max({difference.r, difference.g, difference.b}) <= tolerance)
+           << "saw " << +seen.r << ", " << +seen.g << ", " << +seen.b;
+}
+
+Pixel Lit(float linear) {
+    return ToPixel(Color::Shade(LinearToSrgb(linear)));
+}
+
+/// A camera at the origin that looks along +z into an unlit, black world.
+class RendererTest : public testing::Test {
+protected:
+    RendererTest() {
+        Environment::Current().ambient = AmbientLight::Flat(Colors::Black);
+        Camera::ScreenAspect = 1;
+    }
+
+    MeshRenderer& AddSquare(Vec3 position, Vec3 scale, MaterialPtr material) {
+        return stage.AddChild("square", position, {}, scale).Add<MeshRenderer>(square, std::move(material));
+    }
+
+    Light& AddLight(Vec3 position, Vec3 direction, const LightSettings& settings) {
+        return stage.AddChild("light", position, LookRotation(direction)).Add<Light>(settings);
+    }
+
+    /// What the last `Look` showed of a point on the stage.
+    Pixel At(Vec3 point) const {
+        const Int2 pixel = Vec2(camera.ToViewport(stage.ToWorld(point))) * Vec2(ScreenSize);
+        return picture.At(pixel.x, pixel.y);
+    }
+
+    void Look() { picture = app.Capture(); }
+
+    TestApp app{Output::OffScreen, ScreenSize};
+    Node& stage = Node::Create("stage");
+    Camera& camera = stage.AddChild("eye").Add<Camera>(
+        CameraSettings{.fieldOfView = 90, .nearPlane = 0.05f, .background = Colors::Black});
+    MeshPtr square = Share(SquareMesh());
+    Bitmap picture;
+};
+
+TEST_F(RendererTest, RightIsPlusXUpIsPlusYAndRowZeroOfATextureIsAtTheBottom) {
+    const MaterialPtr material = Unlit(White);
+    material->baseMap = Share(Bitmap{2, 2, {Red, Green, Blue, White}}, SpriteSampling);
+    AddSquare({0, 0, 1}, Vec3{2}, material);
+    Look();
+    EXPECT_TRUE(IsAbout(picture.At(10, 10), Red));
+    EXPECT_TRUE(IsAbout(picture.At(150, 10), Green));
+    EXPECT_TRUE(IsAbout(picture.At(10, 150), Blue));
+
+    material->baseMap->Edit().At(0, 0) = Green;
+    Look();
+    EXPECT_TRUE(IsAbout(picture.At(10, 10), Green));
+}
+
+TEST_F(RendererTest, OnlyFrontsShowWhetherMirroredOrBatched) {
+    const struct {
+        Vec3 scale;
+        bool twoSided, shows;
+    } cases[] = {
+        {{1, 1, 1}, false, true},    {{-1, 1, 1}, false, true}, {{-1, 1, -1}, false, false},
+        {{1, 1, -1}, false, false},  {{-1, 1, -1}, true, true},
+    };
+    for (const auto& [scale, twoSided, shows] : cases) {
+        MeshRenderer& renderer = AddSquare({0, 0, 2}, scale, Unlit(Red));
+        renderer.MaterialOf()->twoSided = twoSided;
+        for (const char* how : {"batched", "alone"}) {
+            Look();
+            EXPECT_TRUE(IsAbout(At({0, 0, 2}), shows ? Red : Black)) << how << scale.x << scale.z;
+            renderer.Owner().Translate({0, 0, 0.1f});
+        }
+        renderer.Owner().Destroy();
+    }
+}
+
+TEST_F(RendererTest, RestingMeshesShareADrawCallYetFollowEveryChange) {
+    const MaterialPtr red = Unlit(Red);
+    std::vector<MeshRenderer*> row;
+    for (int i = -5; i <= 5; ++i) {
+        row.push_back(&AddSquare({i * 1.5f, 0, 10}, Vec3{1}, red));
+        row.back()->mesh = Share(SquareMesh());  // Meshes of their own cannot be instanced.
+    }
+    Look();
+    EXPECT_LE(app.Stats().drawCalls, 2);
+
+    row[0]->Owner().Translate({0, 3, 0});
+    row[1]->SetEnabled(false);
+    row[2]->Owner().Destroy();
+    row[3]->SetMaterial(Unlit(Green));
+    row[4]->shadows = Shadows::Only;
+    row[5]->mesh = Share(Mesh{.positions = {{0, 0, 0}}, .submeshes = {{0, 0, 0}, {}}});
+    app.Step();
+    Look();
+    const Pixel expected[] = {Black, Black, Black, Green, Black, Black, Red};
+    for (int i = 0; i < std::ssize(expected); ++i) EXPECT_TRUE(IsAbout(At({(i - 5) * 1.5f, 0, 10}), expected[i])) << i;
+    EXPECT_TRUE(IsAbout(At({-7.5f, 3, 10}), Red));
+}
+
+TEST_F(RendererTest, MeshesAndTexturesAreFreedWithTheirLastUser) {
+    MeshRenderer& renderer = AddSquare({0, 0, 2}, Vec3{200}, Unlit(White));
+    renderer.MaterialOf()->baseMap = Share(Bitmap::Filled(2, 2, Red));
+    const std::weak_ptr<Texture> texture = renderer.MaterialOf()->baseMap;
+    const std::weak_ptr<const Mesh> mesh = std::exchange(square, nullptr);
+    Look();
+    renderer.Destroy();
+    app.Step();
+    EXPECT_TRUE(texture.expired());
+    EXPECT_TRUE(mesh.expired());
+}
+
+TEST_F(RendererTest, LightsFallOffWithTheInverseSquareWithinTheirRangeAndCone) {
+    AddSquare({0, 0, 10}, Vec3{40}, Matte());
+    Light& light = AddLight({0, 0, 6}, Axis::Forward, {.intensity = 8, .range = 100});
+    Look();
+    EXPECT_TRUE(IsAbout(At({0, 0, 10}), Lit(0.5f)));
+    EXPECT_TRUE(IsAbout(At({3, 0, 10}), Lit(8 * 0.8f / 25)));
+
+    light.range = 5;
+    Look();
+    EXPECT_GT(At({1, 0, 10}).r, 50);
+    EXPECT_TRUE(IsAbout(At({3.2f, 0, 10}), Black));
+
+    static_cast<LightSettings&>(light) = {.type = LightType::Spot, .intensity = 8, .range = 100, .spotAngle = 90};
+    Look();
+    EXPECT_GT(At({3, 0, 10}).r, 50);
+    EXPECT_TRUE(IsAbout(At({4.2f, 0, 10}), Black));
+}
+
+TEST_F(RendererTest, AHundredLightsEachShineOnOneMesh) {
+    AddSquare({0, 0, 20}, Vec3{320}, Matte());
+    const auto spot = [](int i) { return Vec3{i % 10 * 4 - 18, i / 10 * 4 - 18, 20}; };
+    for (int i = 0; i < 100; ++i) {
+        AddLight(spot(i) + Axis::Back, Axis::Forward, {.color = ToColor(i % 3 ? Red : Green), .intensity = 5, .range = 2});
+    }
+    Look();
+    for (int i = 0; i < 100; ++i) EXPECT_TRUE(IsAbout(At(spot(i)), i % 3 ? Red : Green)) << i;
+}
+
+TEST_F(RendererTest, EveryKindOfLightCastsShadowsThatFollowTheirCaster) {
+    AddSquare({0, 0, 10}, Vec3{40}, Matte());
+    for (const LightType type : {LightType::Directional, LightType::Spot, LightType::Point}) {
+        // From these places the shadow falls through different faces of a point light's cube.
+        for (const Vec3& from : {Vec3{1, 1, 4}, Vec3{8, 1, 5}, Vec3{-8, 1, 5}, Vec3{1, 8, 5}, Vec3{1, -8, 5}}) {
+            const Vec3 target{0, 0, 10}, beside{2.5f, 2.5f, 10};
+            Light& light = AddLight(from, target - from,
+                                    {.type = type, .intensity = 90, .range = 40, .spotAngle = 120, .castsShadows = true});
+            MeshRenderer& caster = AddSquare(Lerp(from, target, 0.7f), Vec3{1}, Matte());
+            caster.shadows = Shadows::Only;
+            SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " from " << from.x << ", " << from.y);
+            Look();
+            EXPECT_TRUE(IsAbout(At(target), Black));
+            EXPECT_GT(At(beside).r, 100);
+
+            caster.Owner().SetPosition(type == LightType::Directional ? caster.Position() + beside - target
+                                                                      : Lerp(from, beside, 0.7f));
+            Look();
+            EXPECT_GT(At(target).r, 100);
+            EXPECT_TRUE(IsAbout(At(beside), Black));
+            light.Owner().Destroy();
+            caster.Owner().Destroy();
+        }
+    }
+}
+
+TEST_F(RendererTest, NormalMapsLeanTowardUAndVAndDoNoHarmWithoutCoordinates) {
+    MeshRenderer& wall = AddSquare({0, 0, 2}, Vec3{2}, Matte());
+    wall.MaterialOf()->normalMap = Share(Bitmap::Filled(1, 1, {200, 200, 200}));
+    Light& sun = AddLight({}, {-1, -1, 1}, {.type = LightType::Directional});
+    Look();
+    EXPECT_TRUE(IsAbout(At({0, 0, 2}), White));
+
+    Mesh bare = SquareMesh();
+    bare.uvs.clear();
+    wall.mesh = Share(bare);
+    sun.Owner().SetRotation({});
+    Look();
+    EXPECT_TRUE(IsAbout(At({0, 0, 2}), White));
+}
+
+TEST_F(RendererTest, BlendsLayerFromFarToNearAndFogThickensWithTheSquareOfDistance) {
+    AddSquare({0, 0, 10}, Vec3{40}, Unlit(Red));
+    const auto addPane = [&](Vec3 position, Blend blend, Color color) {
+        AddSquare(position, Vec3{1}, Share(Material{.shading = Shading::Unlit, .blend = blend, .baseColor = color}));
+    };
+    addPane({0, 2, 4}, Blend::Alpha, {0, 1, 0, 0.5f});
+    addPane({0, 2.5f, 5}, Blend::Alpha, {0, 0, 1, 1});
+    addPane({2, 0, 4}, Blend::Additive, {0, 1, 0, 1});
+    addPane({-2, 0, 4}, Blend::Cutout, {0, 1, 0, 0.1f});
+    Look();
+    EXPECT_TRUE(IsAbout(At({0, 2, 4}), {0, 188, 188}));
+    EXPECT_TRUE(IsAbout(At({2, 0, 4}), {255, 255, 0}));
+    EXPECT_TRUE(IsAbout(At({-2, 0, 4}), Red));
+
+    Environment::Current().fog = {.enabled = true, .color = Colors::Black, .density = 0.15f};
+    Look();
+    EXPECT_NEAR(At({0, 0, 10}).r, Lit(std::exp(-2.25f)).r, 3);
+}
+
+TEST_F(RendererTest, LayersTwoCentimetresApartStayApartAtTheEdgeOfTheWorld) {
+    stage.SetPose({11900, -3500, -11900}, YawRotation(37));
+    AddSquare({0, 0, 150}, Vec3{400}, Unlit(Green));
+    AddSquare({0, 0, 150.02f}, Vec3{600}, Unlit(Red));
+    Look();
+    EXPECT_EQ(std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r > 0; }), 0);
+}
+
+TEST_F(RendererTest, InstancesAreCulledOneByOneAndFarOnesTakeTheDistantMesh) {
+    auto& wood = stage.Add<InstancedRenderer>(square, Unlit(Green));
+    Mesh half = SquareMesh();
+    half.submeshes = {{0, 1, 2}};
+    wood.distantMesh = Share(half);
+    Look();
+    const int trianglesBefore = app.Stats().triangles;
+
+    std::vector<Mat4> instances(1000, Compose({0, 0, -5}, {}));
+    instances.push_back(Compose({-1, 0, 2}, {}));
+    instances.push_back(Compose({3, 0, 10}, {}));
+    wood.SetInstances(instances);
+    Look();
+    EXPECT_TRUE(IsAbout(At({-1, 0, 2}), Green));
+    EXPECT_EQ(app.Stats().triangles - trianglesBefore, 2 + 1);
+}
+
+TEST_F(RendererTest, ASkinFollowsItsBones) {
+    Mesh mesh = SquareMesh();
+    mesh.skin = {{}, {.bones = {1}}, {.bones = {1}}, {}};
+    mesh.bindPoses = {Mat4{}, Compose({0, -0.5f, 0}, {})};
+    Node& body = stage.AddChild("body", {0, 0, 3});
+    Node& top = body.AddChild("top", {0, 0.5f, 0});
+    body.Add<SkinnedRenderer>(Share(mesh), Unlit(Blue)).bones = {body, top};
+    Look();
+    EXPECT_TRUE(IsAbout(At({0, 0.4f, 3}), Blue));
+    EXPECT_TRUE(IsAbout(At({0, 0.8f, 3}), Black));
+    top.Translate({0, 0.5f, 0});
+    Look();
+    EXPECT_TRUE(IsAbout(At({0, 0.8f, 3}), Blue));
+}
+
+TEST_F(RendererTest, TextReadsAlongItsForwardAndLinesFaceTheCamera) {
+    stage.AddChild("sign", {0, 0, 2}).Add<TextMesh>(TextMeshSettings{.text = "L", .characterSize = 0.5f, .bold = true});
+    stage.Add<LineRenderer>(RibbonStyle{.material = Unlit(Green), .width = 0.3f}, std::vector<Vec3>{{2, 0, 2}, {2, 0, 4}});
+    Look();
+    EXPECT_TRUE(IsAbout(At({-0.4f, 0.7f, 2}), White));
+    EXPECT_TRUE(IsAbout(At({0.5f, 0.7f, 2}), Black));
+    EXPECT_TRUE(IsAbout(At({0.5f, -0.75f, 2}), White));
+    EXPECT_TRUE(IsAbout(At({2, 0.08f, 2.5f}), Green));
+}
+
+TEST_F(RendererTest, OnlyWhatIsBrighterThanTheThresholdBlooms) {
+    stage.Add<PostProcessing>(PostSettings{.bloomIntensity = 1});
+    const MaterialPtr lamp = AddSquare({0, 0, 5}, Vec3{1}, Matte()).MaterialOf();
+    for (const auto& [level, glows] : {std::pair{0.5f, false}, std::pair{2.5f, true}}) {
+        lamp->emission = Color::Shade(level);
+        Look();
+        EXPECT_EQ(At({1.2f, 0, 5}).r > 10, glows) << level;
+    }
+}
+
+TEST_F(RendererTest, ADisabledCameraPhotographsFromAboveWithNorthAtTheTop) {
+    AddSquare({20, 0, -10}, Vec3{6}, Unlit(Red)).Owner().SetRotation(Euler(90, 0, 0));
+    Camera& above = Node::Create("above", {0, 220, 0}, LookRotation(Axis::Down, Axis::Back))
+                        .Add<Camera>(CameraSettings{.orthographicHalfHeight = 20, .background = ToColor(Blue)});
+    above.SetEnabled(false);
+    const Bitmap map = above.Photograph({80, 40});
+    EXPECT_TRUE(IsAbout(map.At(20, 30), Red));
+    EXPECT_TRUE(IsAbout(map.At(60, 30), Blue));
+    EXPECT_TRUE(IsAbout(map.At(20, 10), Blue));
+}
+
+}  // namespace
+}  // namespace mt
