@@ -65,7 +65,7 @@ std::string Window::Create(const Options& options) {
     if (_handle) _context = SDL_GL_CreateContext(_handle);
     if (!_context) return fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError());
 
-    SDL_SetWindowMinimumSize(_handle, SmallestSize.x, SmallestSize.y);
+    if (!_offScreen) SDL_SetWindowMinimumSize(_handle, SmallestSize.x, SmallestSize.y);
     SDL_GL_SetSwapInterval(0);  // The frame-rate limit paces the game.
     return {};
 }
