@@ -26,6 +26,9 @@ using EffectQuad = std::array<EffectVertex, 4>;
 /// A drawable made of unlit quads that it builds anew for each picture: particles, lines, trails and text.
 class Effect : public Listed<Effect, Drawable> {
 public:
+    /// It is not seen beneath a roof, or anything else at rest that casts shadows.
+    bool outdoorsOnly = false;
+
     /// Appends the quads that it shows now.
     virtual void BuildQuads(const Viewpoint& from, std::vector<EffectQuad>& quads) = 0;
 };

@@ -6,6 +6,8 @@ namespace mt {
 namespace {
 
 constexpr float EarthGravity = 9.81f;
+/// After this long unseen, nothing is known of the way that the node has come, and missed births happen where it is.
+constexpr double LongestKnownPath = 0.3;
 /// Streaks are widened to this many pixels, and faded to match, so that distant rain does not sparkle.
 constexpr float ThinnestStreak = 1.2f;
 /// Streaks fade out over this distance from the eye, where one would cover much of the picture.
@@ -40,6 +42,7 @@ ParticleSystem::ParticleSystem(ParticleSettings settings) : _settings(std::move(
     static uint32_t made = 0;
     _random = ++made * 0x9E3779B9u;
     SetMaterial(_settings.material);
+    outdoorsOnly = _settings.outdoorsOnly;
 }
 
 void ParticleSystem::Play() {
@@ -100,9 +103,8 @@ void ParticleSystem::BuildQuads(const Viewpoint& from, std::vector<EffectQuad>& 
 void ParticleSystem::CatchUp() {
     const double now = Clock::PreciseTime();
     const Vec3 position = Position();
+    if (now - _caughtUpTo > LongestKnownPath) _lastPosition = position;
     if (std::exchange(_burstDue, false)) {
-        // Whoever added the system may have placed its node afterwards.
-        if (now == _caughtUpTo || _settings.burst > 0) _lastPosition = position;
         for (int i = 0; i < _settings.burst; ++i) Emit(_caughtUpTo, position);
     }
 

@@ -47,6 +47,7 @@ struct ParticleSettings {
     /// Above 0, a particle is a streak along its flight: `size` wide, and this long plus `streakSeconds` of travel.
     float streakLength = 0;
     float streakSeconds = 0;
+    bool outdoorsOnly = false;  ///< See `Effect::outdoorsOnly`.
 };
 
 /// Sends out camera-facing sprites that fly on in the world, in game time, wherever the node goes next. It plays from

@@ -7,7 +7,7 @@ enum class QualityLevel { Low, Medium, High };
 /// What the player asks of the renderer, read anew each frame. A device gives what it can: a software rasteriser has
 /// no multisampling, no anisotropy and a render scale of at most 1.
 struct Quality {
-    /// Low has no normal maps; each step up adds softer shadows and shadows for more local lights.
+    /// Low has no normal maps or stains, harder shadows and less detail. Each step up shadows one more local light.
     QualityLevel level = QualityLevel::Medium;
     bool shadows = true;
     bool halfSizeTextures = false;

@@ -33,7 +33,7 @@ std::vector<EffectQueue::Draw> EffectQueue::Load(const View& view) {
         effect.BuildQuads(viewpoint, _quads);
         const int count = static_cast<int>(_quads.size()) - first;
         if (count == 0 || !effect.MaterialOf()) continue;
-        draws.push_back({effect.MaterialOf().get(), Distance(bounds.Center(), view.position), first, count});
+        draws.push_back({effect.MaterialOf().get(), Distance(bounds.Center(), view.position), first, count, effect.outdoorsOnly});
     }
     Upload(GL_ARRAY_BUFFER, _vertices, _quads);
     std::ranges::stable_sort(draws, std::greater{}, &Draw::distance);
@@ -41,7 +41,7 @@ std::vector<EffectQueue::Draw> EffectQueue::Load(const View& view) {
 }
 
 void EffectQueue::Submit(const Draw& draw) {
-    Program& program = _gpu.shaders.Use(Shader::Effect);
+    Program& program = _gpu.shaders.Use(Shader::Effect, Feature::If(draw.outdoorsOnly, Feature::OutdoorsOnly));
     program.Set("baseColor", draw.material->baseColor.Linear());
     program.Set("emission", PackedEmission(*draw.material));
     Bind(Sampler::BaseMap, _gpu.resources.Of(draw.material->baseMap));

@@ -14,6 +14,7 @@ public:
         float distance;
         int firstQuad;
         int quadCount;
+        bool outdoorsOnly;
     };
 
     explicit EffectQueue(Gpu& gpu);

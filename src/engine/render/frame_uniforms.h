@@ -30,6 +30,7 @@ struct ShadowedLight {
 struct FrameUniforms {
     Mat4 viewProjection;
     Mat4 sunShadowMatrix;
+    Mat4 roofMatrix;
     Vec4 fog;
     Vec4 ambientSky, ambientEquator, ambientGround;
     Vec4 sunDirection, sunColor;

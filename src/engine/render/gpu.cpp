@@ -1,12 +1,24 @@
 #include "engine/render/gpu.h"
 
 namespace mt {
+namespace {
+
+/// A software rasteriser sorts triangles on this thread and shades on others, which only start at a flush. Flushing
+/// this often has both at work at once.
+constexpr int TrianglesPerFlush = 15000;
+
+}  // namespace
 
 void Gpu::DrawTriangles(IndexRange range, int instances) {
     glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(range.first * sizeof(uint32_t)), instances);
+    const int triangles = range.count / 3 * instances;
     ++stats.drawCalls;
-    stats.triangles += range.count / 3 * instances;
+    stats.triangles += triangles;
+    if (device.isSoftware && (_unflushedTriangles += triangles) > TrianglesPerFlush) {
+        _unflushedTriangles = 0;
+        glFlush();
+    }
 }
 
 void Gpu::DrawQuads(int first, int count) {

@@ -27,6 +27,7 @@ private:
     GlVertexArray _noVertices;
     GlBuffer _quadIndices;
     int _indexedQuads = 0;
+    int _unflushedTriangles = 0;
 };
 
 }  // namespace mt

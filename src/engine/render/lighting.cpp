@@ -42,8 +42,7 @@ Features Lighting::PrepareSun(const View& camera, bool shadows, SceneMeshes& mes
 
     if (!_sunShadow) _sunShadow.emplace(_gpu);
     _sunShadow->Update(camera, *sun, meshes, frame);
-    const QualityLevel fineFrom = _gpu.device.isSoftware ? QualityLevel::High : QualityLevel::Medium;
-    return Feature::SunShadow | Feature::If(Quality::Current().level >= fineFrom, Feature::FineShadows);
+    return Feature::SunShadow | Feature::If(Quality::Current().level > QualityLevel::Low, Feature::FineShadows);
 }
 
 Features Lighting::PrepareLocalLights(const View& camera, Int2 size, bool shadows, SceneMeshes& meshes,

@@ -58,7 +58,7 @@ Features FeaturesOf(const DrawQueue::Draw& draw, Features light) {
 }  // namespace
 
 ScenePass::ScenePass(Gpu& gpu)
-    : _gpu(gpu), _meshes(gpu), _lighting(gpu), _submitter(gpu), _effects(gpu), _mottle(MakeMottle()) {}
+    : _gpu(gpu), _meshes(gpu), _lighting(gpu), _submitter(gpu), _effects(gpu), _roofs(gpu), _mottle(MakeMottle()) {}
 
 void ScenePass::Draw(const Camera& camera, const Destination& target) {
     const Quality& quality = Quality::Current();
@@ -70,6 +70,8 @@ void ScenePass::Draw(const Camera& camera, const Destination& target) {
     frame.fog = {Vec3(Environment::Current().fog.color.Linear()), FogDensity()};
     frame.mottleOrigin = {glm::mod(view.position, MottlePeriod), 1 / MottlePeriod};
     _lightFeatures = _lighting.Prepare(view, target.size, quality.shadows && camera.shadows, _meshes, frame);
+    const std::vector<EffectQueue::Draw> effects = _effects.Load(view);
+    if (std::ranges::any_of(effects, &EffectQueue::Draw::outdoorsOnly)) _roofs.Update(view, _meshes, frame);
 
     DrawQueue queue = _meshes.Cull(view, Selection::Visible);
     const auto draws = _submitter.Load(queue);
@@ -79,7 +81,7 @@ void ScenePass::Draw(const Camera& camera, const Destination& target) {
     }
     glDepthMask(false);
     if (!camera.background) DrawSky(view);
-    DrawTransparent(draws, view);
+    DrawTransparent(draws, effects);
 
     glDisable(GL_DEPTH_TEST);
     _gpu.device.UseExactDepth(false);
@@ -128,7 +130,7 @@ void ScenePass::DrawSky(const View& view) {
     _gpu.DrawScreen();
 }
 
-void ScenePass::DrawTransparent(std::span<const DrawQueue::Draw> meshes, const View& view) {
+void ScenePass::DrawTransparent(std::span<const DrawQueue::Draw> meshes, std::span<const EffectQueue::Draw> effects) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     auto mesh = meshes.rbegin();
@@ -137,7 +139,7 @@ void ScenePass::DrawTransparent(std::span<const DrawQueue::Draw> meshes, const V
             if (mesh->part.material->IsTransparent()) DrawSurface(*mesh);
         }
     };
-    for (const EffectQueue::Draw& effect : _effects.Load(view)) {
+    for (const EffectQueue::Draw& effect : effects) {
         drawMeshesBeyond(effect.distance);
         _effects.Submit(effect);
     }

@@ -21,7 +21,7 @@ private:
     void Begin(const Camera& camera, const Destination& target, const FrameUniforms& frame);
     void DrawSurface(const DrawQueue::Draw& draw);
     void DrawSky(const View& view);
-    void DrawTransparent(std::span<const DrawQueue::Draw> meshes, const View& view);
+    void DrawTransparent(std::span<const DrawQueue::Draw> meshes, std::span<const EffectQueue::Draw> effects);
     float FarDepth() const { return _gpu.device.HasExactDepth() ? 0 : -1; }
 
     Gpu& _gpu;
@@ -29,6 +29,7 @@ private:
     Lighting _lighting;
     MeshSubmitter _submitter;
     EffectQueue _effects;
+    RoofMap _roofs;
     GlBuffer _frameUniforms;
     TexturePtr _mottle;
     Features _lightFeatures = 0;

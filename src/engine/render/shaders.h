@@ -29,6 +29,7 @@ enum : Features {
     Bloom = 1 << 11,
     Grade = 1 << 12,
     Resample = 1 << 13,
+    OutdoorsOnly = 1 << 14,
 };
 
 constexpr Features If(bool condition, Features features) {

@@ -8,11 +8,16 @@ namespace {
 constexpr float SlopeBias = 1.5f;
 constexpr float DepthBias = 3;
 
-/// The sun's map reaches this far around a point ahead of the camera, and moves when that point has strayed.
+/// A following view moves when its point has strayed this far.
+constexpr float FollowSlack = 9;
+constexpr float FollowDepthInReaches = 2.5f;
+
+/// The sun's map reaches this far around a point ahead of the camera.
 constexpr float SunReach = 52;
 constexpr float SunLead = 20;
-constexpr float SunSlack = 9;
-constexpr float SunDepthInReaches = 2.5f;
+
+constexpr float RoofReach = 36;
+constexpr int RoofMapSize = 256;
 
 constexpr float LocalNearPlane = 0.15f;
 constexpr float WidestShadowedCone = 150;
@@ -23,6 +28,11 @@ Quat CubeFace(int face) {
     const Mat3 axes;
     const int axis = face / 2;
     return LookRotation(axes[axis] * (face % 2 ? -1.0f : 1.0f), axes[(axis + 2) % 3]);
+}
+
+/// From the world, less the camera's position, to the texture coordinates and the depth of a view's map.
+Mat4 IntoMap(const View& view, const View& camera) {
+    return Compose(Vec3{0.5f}, {}, Vec3{0.5f}) * view.ViewProjection() * Compose(camera.position - view.position, {});
 }
 
 }  // namespace
@@ -81,33 +91,41 @@ void ShadowLayers::Draw(const View& view, DrawQueue& casters) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+View FollowingView::Around(Vec3 point, Quat direction, float reach, int pixels) {
+    if (Distance(point, _center) > FollowSlack) {
+        // Moving by whole texels keeps the shadows' edges from crawling.
+        const double texel = 2.0 * reach / pixels;
+        const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(direction)));
+        _center = axes * (glm::round(glm::dvec3(point) * axes / texel) * texel);
+    }
+    const float depth = reach * FollowDepthInReaches;
+    return {_center, direction, {Vec2{reach}, -depth, depth, true}, pixels};
+}
+
 SunShadow::SunShadow(Gpu& gpu) : _resting(gpu, GL_TEXTURE_2D, SunShadowSize), _all(gpu, GL_TEXTURE_2D, SunShadowSize) {}
 
 void SunShadow::Update(const View& camera, const Light& sun, SceneMeshes& meshes, FrameUniforms& frame) {
-    const View view = Follow(camera, sun.Owner().Rotation());
+    const Lens& lens = camera.lens;
+    const float reach = lens.orthographic ? std::max(SunReach, Length(lens.halfExtent)) : SunReach;
+    const float lead = lens.orthographic ? (lens.nearPlane + lens.farPlane) / 2 : SunLead;
+    const Vec3 ahead = camera.position + camera.rotation * Axis::Forward * lead;
+    const View view = _view.Around(ahead, sun.Owner().Rotation(), reach, SunShadowSize);
     _resting.Show(0, view, meshes.Cull(view, Selection::RestingCasters));
     _all.Show(0, view, meshes.Cull(view, Selection::MovingCasters), &_resting);
     Bind(Sampler::SunShadow, _all.Texture());
 
-    const Mat4 clipToTexture = Compose(Vec3{0.5f}, {}, Vec3{0.5f});
-    frame.sunShadowMatrix = clipToTexture * view.ViewProjection() * Compose(camera.position - view.position, {});
+    frame.sunShadowMatrix = IntoMap(view, camera);
     frame.sunDirection.w = sun.shadowStrength;
     frame.sunColor.w = view.PixelSize(0);
 }
 
-View SunShadow::Follow(const View& camera, Quat direction) {
-    const Lens& lens = camera.lens;
-    const float reach = lens.orthographic ? std::max(SunReach, Length(lens.halfExtent)) : SunReach;
-    const float lead = lens.orthographic ? (lens.nearPlane + lens.farPlane) / 2 : SunLead;
-    const Vec3 wanted = camera.position + camera.rotation * Axis::Forward * lead;
-    if (Distance(wanted, _center) > SunSlack) {
-        // Moving by whole texels keeps the shadows' edges from crawling.
-        const double texel = 2.0 * reach / SunShadowSize;
-        const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(direction)));
-        _center = axes * (glm::round(glm::dvec3(wanted) * axes / texel) * texel);
-    }
-    const float depth = reach * SunDepthInReaches;
-    return {_center, direction, {Vec2{reach}, -depth, depth, true}, SunShadowSize};
+RoofMap::RoofMap(Gpu& gpu) : _roofs(gpu, GL_TEXTURE_2D, RoofMapSize) {}
+
+void RoofMap::Update(const View& camera, SceneMeshes& meshes, FrameUniforms& frame) {
+    const View view = _view.Around(camera.position, LookRotation(Axis::Down, Axis::Forward), RoofReach, RoofMapSize);
+    _roofs.Show(0, view, meshes.Cull(view, Selection::RestingCasters));
+    Bind(Sampler::Roofs, _roofs.Texture());
+    frame.roofMatrix = IntoMap(view, camera);
 }
 
 LocalShadows::LocalShadows(Gpu& gpu)

@@ -31,6 +31,16 @@ private:
     std::vector<Layer> _layers;
 };
 
+/// An orthographic view of the space around a wandering point. It moves seldom, so that its map can be kept.
+class FollowingView {
+public:
+    /// `reach` is half of its width, and `pixels` the size of its map.
+    View Around(Vec3 point, Quat direction, float reach, int pixels);
+
+private:
+    Vec3 _center{Infinity};
+};
+
 /// The directional light's shadows around the camera. What rests is drawn once and kept until the camera has moved on
 /// by some metres; each frame only adds what moves.
 class SunShadow {
@@ -41,11 +51,22 @@ public:
     void Update(const View& camera, const Light& sun, SceneMeshes& meshes, FrameUniforms& frame);
 
 private:
-    View Follow(const View& camera, Quat direction);
-
     ShadowLayers _resting;
     ShadowLayers _all;
-    Vec3 _center{Infinity};
+    FollowingView _view;
+};
+
+/// What covers the ground around the camera, seen from straight above: the shadow that keeps the rain off.
+class RoofMap {
+public:
+    explicit RoofMap(Gpu& gpu);
+
+    /// Binds the map.
+    void Update(const View& camera, SceneMeshes& meshes, FrameUniforms& frame);
+
+private:
+    ShadowLayers _roofs;
+    FollowingView _view;
 };
 
 /// The shadows of a few point and spot lights.

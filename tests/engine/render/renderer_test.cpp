@@ -282,6 +282,15 @@ TEST_F(RendererTest, TextReadsAlongItsForwardAndLinesFaceTheCamera) {
     EXPECT_TRUE(IsAbout(At({2, 0.08f, 2.5f}), Green));
 }
 
+TEST_F(RendererTest, AnOutdoorEffectStopsBeneathARoof) {
+    AddSquare({2, 3, 5}, Vec3{4}, Matte()).Owner().SetRotation(Euler(90, 0, 0));
+    const std::vector<Vec3> across{{-4, 0, 5}, {4, 0, 5}};
+    stage.Add<LineRenderer>(RibbonStyle{.material = Unlit(Blue), .width = 1}, across).outdoorsOnly = true;
+    Look();
+    EXPECT_TRUE(IsAbout(At({-2, 0, 5}), Blue));
+    EXPECT_TRUE(IsAbout(At({2, 0, 5}), Black));
+}
+
 TEST_F(RendererTest, OnlyWhatIsBrighterThanTheThresholdBlooms) {
     stage.Add<PostProcessing>(PostSettings{.bloomIntensity = 1});
     const MaterialPtr lamp = AddSquare({0, 0, 5}, Vec3{1}, Matte()).MaterialOf();

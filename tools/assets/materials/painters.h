@@ -41,5 +41,6 @@ Texel PaintNightSky(Vec2 uv);
 Texel PaintRainStreak(Vec2 uv);
 Texel PaintGlow(Vec2 uv);
 Texel PaintSmoke(Vec2 uv);
+Texel PaintPuddle(Vec2 uv);
 
 }  // namespace mt::assets

@@ -103,4 +103,9 @@ Texel PaintSmoke(Vec2 uv) {
             .alpha = Ramp(-0.1f, 1, Falloff(uv) + 0.2f * billows) * Ramp(0, 0.25f, Falloff(uv))};
 }
 
+Texel PaintPuddle(Vec2 uv) {
+    const float depth = 0.42f - Length(uv - 0.5f) + 0.16f * Clouds(uv, 4, 3, 230);
+    return {.alpha = Ramp(-0.03f, 0.07f, depth) * Ramp(0.5f, 0.45f, Length(uv - 0.5f))};
+}
+
 }  // namespace mt::assets

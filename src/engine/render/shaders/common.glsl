@@ -20,6 +20,7 @@ struct ShadowedLight {
 layout(std140) uniform Frame {
     mat4 viewProjection;
     mat4 sunShadowMatrix;
+    mat4 roofMatrix;
     vec4 fog;               // colour, density
     vec4 ambientSky;        // w: reflection intensity
     vec4 ambientEquator;

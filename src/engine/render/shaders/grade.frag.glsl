@@ -16,7 +16,7 @@ vec3 ToDisplay(vec3 c) {
 
 // A rational fit of the ACES curve, with a gentler toe so that the night keeps its detail.
 vec3 ToneMap(vec3 c) {
-    return c * (2.51 * c + 0.16) / (c * (2.43 * c + 0.92) + 0.17);
+    return c * (2.51 * c + 0.24) / (c * (2.43 * c + 1.1) + 0.18);
 }
 
 vec3 Grade(vec3 color) {

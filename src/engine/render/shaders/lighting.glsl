@@ -54,7 +54,7 @@ void AddClusterLights(Surface s, inout Arrived sum) {
 }
 
 float SunShadow(vec3 position, vec3 normal) {
-    vec3 p = (sunShadowMatrix * vec4(position + normal * (2.0 * sunColor.w), 1.0)).xyz;
+    vec3 p = (sunShadowMatrix * vec4(position + normal * (1.3 * sunColor.w), 1.0)).xyz;
     const float Spread = 0.55 / float(SUN_SHADOW_SIZE);
 #ifdef FINE_SHADOWS
     float lit = 0.25 * (texture(sunShadow, p + vec3(Spread, Spread, 0.0)) +
@@ -97,8 +97,10 @@ void AddShadowedLights(Surface s, vec3 flatNormal, inout Arrived sum) {
     } while (++i < int(clusterScale.w));
 }
 
+// A wall sees some of the sky and of the ground as well as the horizon.
 vec3 Ambient(float upward) {
-    return mix(ambientEquator.rgb, upward > 0.0 ? ambientSky.rgb : ambientGround.rgb, abs(upward));
+    float above = 0.5 + 0.5 * upward;
+    return mix(mix(ambientGround.rgb, ambientEquator.rgb, above), mix(ambientEquator.rgb, ambientSky.rgb, above), above);
 }
 
 // `flatNormal` is the normal before normal mapping, which keeps shadows off the surface that casts them.

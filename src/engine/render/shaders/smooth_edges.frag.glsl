@@ -18,6 +18,6 @@ void main() {
     along /= max(max(abs(along.x), abs(along.y)), 1e-4);
     float straightness = 1.0 - min(abs(along.x), abs(along.y));
     float strength = smoothstep(0.0, 0.03 + 0.1 * brightest, contrast - 0.012);
-    vec2 reach = along * spread * (strength * (0.5 + 0.9 * straightness * straightness));
+    vec2 reach = along * spread * (strength * (0.35 + 0.8 * straightness * straightness));
     result = vec4(0.5 * (texture(source, vUv + reach).rgb + texture(source, vUv - reach).rgb), 1.0);
 }

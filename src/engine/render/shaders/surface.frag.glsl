@@ -13,7 +13,8 @@ in vec4 vTangent;
 in vec3 vColor;
 out vec4 result;
 
-vec3 Shade(vec3 albedo, float alpha, float smoothness) {
+// Glass and water reflect in full however clear they are.
+vec3 Shade(vec3 albedo, float opacity, float smoothness) {
     vec3 flatNormal = Unit(gl_FrontFacing ? vNormal : vec3(-vNormal.x, abs(vNormal.y), -vNormal.z));
     vec3 normal = flatNormal;
 #ifdef NORMAL_MAP
@@ -27,13 +28,14 @@ vec3 Shade(vec3 albedo, float alpha, float smoothness) {
     float facing = clamp(dot(normal, s.toEye), 0.0, 1.0);
     float grazing = (1.0 - facing) * (1.0 - facing);
     vec3 tint = mix(vec3(0.04), albedo, finish.y);
-    vec3 mirrored = Ambient(2.0 * facing * normal.y - s.toEye.y) * mix(ambientSky.w, 1.0, finish.y);
-    return light.diffuse * albedo * ((1.0 - finish.y) * alpha) + light.specular * tint +
+    vec3 mirrored = Ambient(2.0 * facing * normal.y - s.toEye.y);
+    mirrored *= mix(ambientSky.w, 1.0, max(finish.y, smoothness * smoothness));
+    return light.diffuse * albedo * ((1.0 - finish.y) * opacity) + light.specular * tint +
            mirrored * mix(tint, vec3(smoothness), grazing * grazing);
 }
 
 void main() {
-    vec4 base = baseColor;
+    vec4 base = vec4(baseColor.rgb, 1.0);
     float smoothness = finish.x;
 #ifdef VERTEX_COLORS
     base.rgb *= vColor;
@@ -51,16 +53,16 @@ void main() {
 #endif
 #ifdef CUTOUT
     // Mip maps thin out wires and blades, so the bar is lowered with distance.
-    if (base.a < max(0.5 - 0.015 / gl_FragCoord.w, 0.2)) discard;
+    if (base.a * baseColor.a < max(0.5 - 0.015 / gl_FragCoord.w, 0.2)) discard;
 #endif
-    float alpha = max(base.a, finish.w);
-#ifdef UNLIT
-    vec3 color = base.rgb * alpha;
-#else
-    // Clear glass still reflects, but where the map is clear there is no surface at all.
+    // The map's alpha says where the surface is, and the colour's how much it hides there.
+    float presence = max(base.a, finish.w);
     float opacity = max(baseColor.a, finish.w);
-    vec3 color = Shade(base.rgb, opacity, smoothness) * (opacity > 0.0 ? alpha / opacity : 1.0);
+#ifdef UNLIT
+    vec3 color = base.rgb * opacity;
+#else
+    vec3 color = Shade(base.rgb, opacity, smoothness);
 #endif
-    float cover = alpha * emission.w;
-    result = vec4(mix(fog.rgb * cover, color + emission.rgb, Visibility(dot(vPosition, vPosition))), cover);
+    float cover = opacity * emission.w;
+    result = vec4(mix(fog.rgb * cover, color + emission.rgb, Visibility(dot(vPosition, vPosition))), cover) * presence;
 }

@@ -101,6 +101,7 @@ void Atmosphere::AddRain() {
         .emitter = {.shape = Emitter::Shape::Box, .size = {44, 44, 1}, .rotation = Euler(90, 0, 0)},
         .streakLength = 0.6f,
         .streakSeconds = 0.03f,
+        .outdoorsOnly = true,
     });
     _weather.emplace();
     SetRain(Random::Chance(0.5f), true);

@@ -6,7 +6,6 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/scene/node.h"
 #include "game/core/settings/settings.h"
-#include "game/geometry/primitives.h"
 #include "game/world/atmosphere/atmosphere.h"
 
 namespace mt {
@@ -99,10 +98,13 @@ void Atmosphere::Smoke(Node& parent, Vec3 position, bool low, float size) {
 void Atmosphere::Puddle(Node& parent, Vec3 position, float radius) {
     const float narrowing = Random::Range(0.5f, 0.9f);
     const float yaw = Random::Range(0, 180);
-    Node& puddle = Primitives::Add(parent, "lokva", Shape::Cylinder, LoadMaterial("Materijali/lokva"),
-                                   Above(position, 0.045f), {2 * radius, 0.002f, 2 * radius * narrowing});
-    puddle.SetLocalRotation(YawRotation(yaw));
-    puddle.Get<MeshRenderer>()->shadows = Shadows::Off;
+    // The material's map gives the water its ragged, round shore.
+    static const MeshPtr square = Share(Mesh{.name = "lokva",
+                                             .positions = {{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}},
+                                             .uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
+                                             .submeshes = {{0, 1, 2, 0, 2, 3}}});
+    Node& puddle = parent.AddChild("lokva", Above(position, 0.045f), YawRotation(yaw), {2 * radius, 0.002f, 2 * radius * narrowing});
+    puddle.Add<MeshRenderer>(square, LoadMaterial("Materijali/lokva")).shadows = Shadows::Off;
 }
 
 void Atmosphere::Grass(Node& parent, Rect area, int count, std::span<const Rect> avoid) {
