@@ -12,6 +12,8 @@ inline constexpr int MaxShadowedLights = 3;
 inline constexpr int SunShadowSize = 2048;
 inline constexpr int LocalShadowSize = 512;
 inline constexpr int ClustersX = 24, ClustersY = 14, ClustersZ = 24;
+/// The sky is seen through a layer of fog this many metres high.
+inline constexpr int FogHeight = 9;
 
 /// A point or spot light as the shaders take it.
 struct PackedLight {

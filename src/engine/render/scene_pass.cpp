@@ -40,7 +40,7 @@ View ViewOf(const Camera& camera, Int2 size) {
     const Lens lens{camera.HalfExtent(static_cast<float>(size.x) / static_cast<float>(size.y)), camera.nearPlane,
                     camera.farPlane, camera.IsOrthographic()};
     View view(camera.Position(), camera.Owner().Rotation(), lens, size.y);
-    if (FogDensity() > 0) view.range = FogLimit / FogDensity();
+    if (FogDensity() > 0) view.fogRange = FogLimit / FogDensity();
     return view;
 }
 

@@ -32,8 +32,8 @@ std::string File(std::string_view name) {
 std::string Preamble(Features features) {
     std::string text = fmt::format(
         "#version 300 es\n#define MAX_SHADOWED_LIGHTS {}\n#define SUN_SHADOW_SIZE {}\n#define LOCAL_SHADOW_SIZE {}\n"
-        "#define CLUSTERS_X {}\n#define CLUSTERS_Z {}\n",
-        MaxShadowedLights, SunShadowSize, LocalShadowSize, ClustersX, ClustersZ);
+        "#define CLUSTERS_X {}\n#define CLUSTERS_Z {}\n#define FOG_HEIGHT {}\n",
+        MaxShadowedLights, SunShadowSize, LocalShadowSize, ClustersX, ClustersZ, FogHeight);
     for (size_t bit = 0; bit < FeatureMacros.size(); ++bit) {
         if (features >> bit & 1) text += fmt::format("#define {}\n", FeatureMacros[bit]);
     }

@@ -1,5 +1,7 @@
 #include "engine/render/view.h"
 
+#include "engine/render/frame_uniforms.h"
+
 namespace mt {
 
 Mat4 Lens::Projection(float nearDepth, float farDepth) const {
@@ -40,7 +42,7 @@ bool View::Sees(const Bounds& bounds) const {
     for (const Vec4& plane : _planes) {
         if (Dot(Vec3(plane), center) + Dot(glm::abs(Vec3(plane)), half) + plane.w < 0) return false;
     }
-    return DistanceTo(bounds) <= range;
+    return ShowsThroughFog(DistanceTo(bounds), center.y + half.y);
 }
 
 bool View::Sees(Vec3 center, float radius) const {
@@ -48,7 +50,12 @@ bool View::Sees(Vec3 center, float radius) const {
     for (const Vec4& plane : _planes) {
         if (Dot(Vec3(plane), center) + plane.w < -radius) return false;
     }
-    return LengthSquared(center) <= Square(range + radius);
+    return ShowsThroughFog(Length(center) - radius, center.y + radius);
+}
+
+/// `top` is a height above the eye.
+bool View::ShowsThroughFog(float distance, float top) const {
+    return distance <= fogRange || top * fogRange > distance * FogHeight;
 }
 
 }  // namespace mt

@@ -26,8 +26,8 @@ public:
     const Vec3 position;
     const Quat rotation;
     const Lens lens;
-    /// Nothing farther away is seen, as in fog.
-    float range = Infinity;
+    /// Fog hides what is farther away, unless it stands tall enough to show as a shape against the sky.
+    float fogRange = Infinity;
 
     /// From the world, less `position`, to clip space.
     Mat4 ViewProjection(float nearDepth = -1, float farDepth = 1) const;
@@ -39,6 +39,8 @@ public:
     bool Sees(Vec3 center, float radius) const;
 
 private:
+    bool ShowsThroughFog(float distance, float top) const;
+
     std::array<Vec4, 6> _planes;  ///< Facing inward.
     float _pixelSize;
 };

@@ -7,7 +7,6 @@ out vec4 result;
 
 void main() {
     const float Pi = 3.1415927;
-    const float FogHeight = 6.0;
     vec3 ray = normalize(rays * vec3(vUv * 2.0 - 1.0, 1.0));
 #ifdef BASE_MAP
     vec2 uv = vec2(atan(ray.x, ray.z) / (2.0 * Pi), asin(ray.y) / Pi) + 0.5;
@@ -16,6 +15,6 @@ void main() {
     vec3 sky = mix(ambientEquator.rgb, ambientSky.rgb, max(ray.y, 0.0)) * 0.25;
 #endif
     // The fog is a layer: thin overhead, and at the horizon as thick as on what vanishes there.
-    float crossed = FogHeight / max(ray.y, 1e-3);
+    float crossed = float(FOG_HEIGHT) / max(ray.y, 1e-3);
     result = vec4(mix(fog.rgb, sky, Visibility(crossed * crossed)), 1.0);
 }
