@@ -33,7 +33,8 @@ std::vector<EffectQueue::Draw> EffectQueue::Load(const View& view) {
         effect.BuildQuads(viewpoint, _quads);
         const int count = static_cast<int>(_quads.size()) - first;
         if (count == 0 || !effect.MaterialOf()) continue;
-        draws.push_back({effect.MaterialOf().get(), Distance(bounds.Center(), view.position), first, count, effect.outdoorsOnly});
+        draws.push_back(
+            {effect.MaterialOf().get(), Distance(bounds.Center(), view.position), first, count, effect.outdoorsOnly});
     }
     Upload(GL_ARRAY_BUFFER, _vertices, _quads);
     std::ranges::stable_sort(draws, std::greater{}, &Draw::distance);

@@ -34,7 +34,19 @@ using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// Every sampler of every shader has a texture unit to itself, by its name.
-enum class Sampler { BaseMap, NormalMap, Mottle, Clusters, Lights, SunShadow, LocalShadows, Roofs, Source, Bloom, Setup };
+enum class Sampler {
+    BaseMap,
+    NormalMap,
+    Mottle,
+    Clusters,
+    Lights,
+    SunShadow,
+    LocalShadows,
+    Roofs,
+    Source,
+    Bloom,
+    Setup
+};
 
 /// Leaves the unit active. `Sampler::Setup` is read by no shader, so textures are filled there.
 void Bind(Sampler sampler, GLuint texture, GLenum kind = GL_TEXTURE_2D);

@@ -20,11 +20,7 @@ Vec3 Gain(const PostSettings& settings) {
 }  // namespace
 
 PostPass::PostPass(Gpu& gpu, Int2 sceneSize, int samples)
-    : _gpu(gpu), _scene(sceneSize, gpu.device.sceneFormat, samples) {
-    for (Int2 size = sceneSize / FirstBloomDivisor; std::min(size.x, size.y) >= SmallestBloom; size /= 2) {
-        _bloom.emplace_back(size, gpu.device.sceneFormat);
-    }
-}
+    : _gpu(gpu), _scene(sceneSize, gpu.device.sceneFormat, samples) {}
 
 void PostPass::Develop(const Camera& camera, const Destination& destination) {
     const ColorTarget& scene = _scene.Resolve();
@@ -38,6 +34,10 @@ void PostPass::Develop(const Camera& camera, const Destination& destination) {
 
 /// Blurs down the chain, then back up, blending each level into the next larger one.
 void PostPass::SpreadBloom(const ColorTarget& scene, const PostSettings& settings) {
+    if (_bloom.empty()) {
+        Int2 size = glm::max(scene.Size() / FirstBloomDivisor, SmallestBloom);
+        for (; std::min(size.x, size.y) >= SmallestBloom; size /= 2) _bloom.emplace_back(size, _gpu.device.sceneFormat);
+    }
     Program& first = _gpu.shaders.Use(Shader::Bloom, Feature::Threshold);
     first.Set("threshold", SrgbToLinear(settings.bloomThreshold));
     Filter(first, scene, 1, _bloom.front().AsDestination());
@@ -52,7 +52,7 @@ void PostPass::SpreadBloom(const ColorTarget& scene, const PostSettings& setting
 }
 
 void PostPass::Grade(const ColorTarget& scene, const PostSettings* settings, const Destination& destination) {
-    const bool blooms = settings && settings->bloomIntensity > 0 && !_bloom.empty();
+    const bool blooms = settings && settings->bloomIntensity > 0;
     if (blooms) {
         SpreadBloom(scene, *settings);
         Bind(Sampler::Bloom, _bloom.front().Texture());

@@ -70,6 +70,7 @@ Bitmap Renderer::Photograph(const Camera& camera, Int2 size) {
     const ColorTarget picture(size, GL_RGBA8);
     std::optional<PostPass> post;
     _passes->Draw(camera, 1, post, picture.AsDestination());
+    post.reset();  // A large photograph's targets go before its bitmap comes.
     return picture.AsDestination().Read();
 }
 

@@ -44,9 +44,8 @@ View ViewOf(const Camera& camera, Int2 size) {
     return view;
 }
 
-Features FeaturesOf(const DrawQueue::Draw& draw, Features light) {
+Features FeaturesOf(const DrawQueue::Draw& draw, Features light, bool detailed) {
     const Material& material = *draw.part.material;
-    const bool detailed = Quality::Current().level > QualityLevel::Low;
     const bool bumpy = detailed && material.normalMap && !draw.part.bent;  // Skinning leaves the tangents behind.
     return Feature::If(material.baseMap != nullptr, Feature::BaseMap) |
            Feature::If(detailed && material.baseMap && material.variation > 0, Feature::Mottle) |
@@ -64,6 +63,7 @@ void ScenePass::Draw(const Camera& camera, const Destination& target) {
     const Quality& quality = Quality::Current();
     const View view = ViewOf(camera, target.size);
     _meshes.Gather(view, quality.detailBias * (quality.level == QualityLevel::Low ? LowDetailShare : 1));
+    _detailed = quality.level > QualityLevel::Low && !camera.IsOrthographic();
 
     FrameUniforms frame;
     frame.viewProjection = view.ViewProjection(1, FarDepth());
@@ -105,7 +105,7 @@ void ScenePass::Begin(const Camera& camera, const Destination& target, const Fra
 
 void ScenePass::DrawSurface(const DrawQueue::Draw& draw) {
     const Material& material = *draw.part.material;
-    const Features features = FeaturesOf(draw, _lightFeatures);
+    const Features features = FeaturesOf(draw, _lightFeatures, _detailed);
     Program& program = _gpu.shaders.Use(Shader::Surface, features);
     program.Set("baseColor", material.baseColor.Linear());
     program.Set("emission", PackedEmission(material));

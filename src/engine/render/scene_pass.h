@@ -33,6 +33,7 @@ private:
     GlBuffer _frameUniforms;
     TexturePtr _mottle;
     Features _lightFeatures = 0;
+    bool _detailed = false;  ///< Surfaces get their normal maps and stains, which would only clutter a map.
 };
 
 }  // namespace mt

@@ -18,9 +18,9 @@ constexpr Stages StagesOf[] = {
 };
 constexpr std::array FeatureMacros{"BASE_MAP",  "NORMAL_MAP", "MOTTLE",       "VERTEX_COLORS",  "CUTOUT",
                                    "UNLIT",     "SUN_SHADOW", "FINE_SHADOWS", "CLUSTER_LIGHTS", "LOCAL_SHADOWS",
-                                   "THRESHOLD", "BLOOM",      "GRADE",        "RESAMPLE", "OUTDOORS_ONLY"};
+                                   "THRESHOLD", "BLOOM",      "GRADE",        "RESAMPLE",       "OUTDOORS_ONLY"};
 constexpr std::array SamplerNames{"baseMap",   "normalMap",    "mottle", "clusters", "lights",
-                                  "sunShadow", "localShadows", "roofs", "source", "bloom"};
+                                  "sunShadow", "localShadows", "roofs",  "source",   "bloom"};
 
 std::string File(std::string_view name) {
     static const std::map<std::string_view, std::string_view> files{

@@ -94,8 +94,8 @@ TEST_F(RendererTest, OnlyFrontsShowWhetherMirroredOrBatched) {
         Vec3 scale;
         bool twoSided, shows;
     } cases[] = {
-        {{1, 1, 1}, false, true},    {{-1, 1, 1}, false, true}, {{-1, 1, -1}, false, false},
-        {{1, 1, -1}, false, false},  {{-1, 1, -1}, true, true},
+        {{1, 1, 1}, false, true},   {{-1, 1, 1}, false, true}, {{-1, 1, -1}, false, false},
+        {{1, 1, -1}, false, false}, {{-1, 1, -1}, true, true},
     };
     for (const auto& [scale, twoSided, shows] : cases) {
         MeshRenderer& renderer = AddSquare({0, 0, 2}, scale, Unlit(Red));
@@ -166,7 +166,8 @@ TEST_F(RendererTest, AHundredLightsEachShineOnOneMesh) {
     AddSquare({0, 0, 20}, Vec3{320}, Matte());
     const auto spot = [](int i) { return Vec3{i % 10 * 4 - 18, i / 10 * 4 - 18, 20}; };
     for (int i = 0; i < 100; ++i) {
-        AddLight(spot(i) + Axis::Back, Axis::Forward, {.color = ToColor(i % 3 ? Red : Green), .intensity = 5, .range = 2});
+        AddLight(spot(i) + Axis::Back, Axis::Forward,
+                 {.color = ToColor(i % 3 ? Red : Green), .intensity = 5, .range = 2});
     }
     Look();
     for (int i = 0; i < 100; ++i) EXPECT_TRUE(IsAbout(At(spot(i)), i % 3 ? Red : Green)) << i;
@@ -178,8 +179,9 @@ TEST_F(RendererTest, EveryKindOfLightCastsShadowsThatFollowTheirCaster) {
         // From these places the shadow falls through different faces of a point light's cube.
         for (const Vec3& from : {Vec3{1, 1, 4}, Vec3{8, 1, 5}, Vec3{-8, 1, 5}, Vec3{1, 8, 5}, Vec3{1, -8, 5}}) {
             const Vec3 target{0, 0, 10}, beside{2.5f, 2.5f, 10};
-            Light& light = AddLight(from, target - from,
-                                    {.type = type, .intensity = 90, .range = 40, .spotAngle = 120, .castsShadows = true});
+            Light& light =
+                AddLight(from, target - from,
+                         {.type = type, .intensity = 90, .range = 40, .spotAngle = 120, .castsShadows = true});
             MeshRenderer& caster = AddSquare(Lerp(from, target, 0.7f), Vec3{1}, Matte());
             caster.shadows = Shadows::Only;
             SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " from " << from.x << ", " << from.y);
@@ -274,7 +276,8 @@ TEST_F(RendererTest, ASkinFollowsItsBones) {
 
 TEST_F(RendererTest, TextReadsAlongItsForwardAndLinesFaceTheCamera) {
     stage.AddChild("sign", {0, 0, 2}).Add<TextMesh>(TextMeshSettings{.text = "L", .characterSize = 0.5f, .bold = true});
-    stage.Add<LineRenderer>(RibbonStyle{.material = Unlit(Green), .width = 0.3f}, std::vector<Vec3>{{2, 0, 2}, {2, 0, 4}});
+    stage.Add<LineRenderer>(RibbonStyle{.material = Unlit(Green), .width = 0.3f},
+                            std::vector<Vec3>{{2, 0, 2}, {2, 0, 4}});
     Look();
     EXPECT_TRUE(IsAbout(At({-0.4f, 0.7f, 2}), White));
     EXPECT_TRUE(IsAbout(At({0.5f, 0.7f, 2}), Black));

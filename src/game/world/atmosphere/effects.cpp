@@ -99,11 +99,13 @@ void Atmosphere::Puddle(Node& parent, Vec3 position, float radius) {
     const float narrowing = Random::Range(0.5f, 0.9f);
     const float yaw = Random::Range(0, 180);
     // The material's map gives the water its ragged, round shore.
-    static const MeshPtr square = Share(Mesh{.name = "lokva",
-                                             .positions = {{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}},
-                                             .uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
-                                             .submeshes = {{0, 1, 2, 0, 2, 3}}});
-    Node& puddle = parent.AddChild("lokva", Above(position, 0.045f), YawRotation(yaw), {2 * radius, 0.002f, 2 * radius * narrowing});
+    static const MeshPtr square =
+        Share(Mesh{.name = "lokva",
+                   .positions = {{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}},
+                   .uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
+                   .submeshes = {{0, 1, 2, 0, 2, 3}}});
+    Node& puddle = parent.AddChild("lokva", Above(position, 0.045f), YawRotation(yaw),
+                                   {2 * radius, 0.002f, 2 * radius * narrowing});
     puddle.Add<MeshRenderer>(square, LoadMaterial("Materijali/lokva")).shadows = Shadows::Off;
 }
 
