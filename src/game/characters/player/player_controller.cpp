@@ -20,6 +20,7 @@
 #include "game/core/settings/settings.h"
 #include "game/core/state/game_state.h"
 #include "game/geometry/surface.h"
+#include "game/places/interiors/interior.h"
 #include "game/world/generation/landscape.h"
 
 namespace mt {
@@ -204,7 +205,7 @@ void PlayerController::ReadViewControls() {
 
 void PlayerController::Move(const Locomotion::Intent& intent, float dt) {
     if (intent.crouch != crouching && (intent.crouch || CanStand())) SetCrouching(intent.crouch);
-    _swimming = Position().y < SwimmingLevel;
+    _swimming = !Interior::Inside && Position().y < SwimmingLevel;
 
     const Locomotion::Fitness fitness{.speedFactor = GameState::SpeedMultiplier() * powers->SpeedMultiplier(),
                                       .maxStamina = GameState::MaxStamina(),

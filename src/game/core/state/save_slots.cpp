@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "game/core/state/game_state.h"
 #include "game/core/state/item_db.h"
+#include "game/places/interiors/interior.h"
 
 namespace mt {
 namespace {
@@ -97,6 +98,10 @@ std::filesystem::path GameState::SlotPath(int slot) {
 }
 
 bool GameState::Save(int slot, Vec3 position, float yaw) {
+    if (Interior::Inside) {  // A loaded game starts outdoors.
+        position = Interior::ReturnPos;
+        yaw = Interior::ReturnYaw;
+    }
     if (const std::string error = WriteSlot(slot, Capture(position, yaw)); !error.empty()) {
         Say("Greška: nije moguće sačuvati igru.");
         Log::Error("{}", error);

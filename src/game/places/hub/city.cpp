@@ -1,13 +1,38 @@
 #include "engine/base/random.h"
 #include "game/activities/vehicles/vehicle_type.h"
 #include "game/places/hub/level_expansion.h"
+#include "game/places/interiors/clerk.h"
+#include "game/places/interiors/enter_door.h"
 
 namespace mt::LevelExpansion {
 namespace {
 
-/// The land of the four generated blocks: west, then east of the avenue, in the rows nearest to and farthest from the
-/// compound. The row between them holds the shop and Lejla's block.
-constexpr Rect Plots[] = {{-65, -76, 57, 26}, {8, -76, 57, 26}, {-65, -156, 57, 30}, {8, -156, 57, 30}};
+struct Business {
+    PlaceKind kind;
+    std::string_view name;
+    int seed;
+};
+
+/// The land of a generated block, and the businesses in it.
+struct Plot {
+    Rect land;
+    Business onAvenue;
+    Business first;                ///< In the north face of the westernmost building.
+    std::optional<Business> last;  ///< In that of the easternmost.
+};
+
+/// West, then east of the avenue, in the rows nearest to and farthest from the compound. The row between them holds
+/// the shop and Lejla's block.
+constexpr Plot Plots[] = {
+    {{-65, -76, 57, 26},
+     {PlaceKind::Autoskola, "Autoškola „Sigurni put“", 7101},
+     {PlaceKind::Kladionica, "Kladionica Centar", 7102},
+     Business{PlaceKind::Policija, "Policijska stanica Centar", 7108}},
+    {{8, -76, 57, 26}, {PlaceKind::Hotel, "Hotel Bosna", 7107}, {PlaceKind::Agencija, "Agencija Čuvar", 7109}},
+    {{-65, -156, 57, 30}, {PlaceKind::Kafana, "Kafana Avenija", 7103}, {PlaceKind::Prodavnica, "Pekara Avenija", 7104}},
+    {{8, -156, 57, 30}, {PlaceKind::Prodavnica, "Market 24h", 7105}, {PlaceKind::AutoSalon, "Auto salon Centar", 7106}},
+};
+constexpr float DoorOffset = 0.32f;  ///< From the line of its wall.
 constexpr std::string_view WallMaterials[] = {"cigla", "zid", "beton"};
 
 constexpr PickupSpot Items[] = {
@@ -44,6 +69,23 @@ std::vector<Rect> Block(Builder& b, Rect plot) {
     return footprints;
 }
 
+void Entrance(const HubSite& site, const Business& business, Vec3 position, float yaw) {
+    EnterDoor::Create(site.node, position, yaw, business.kind, business.name, business.seed);
+}
+
+void BlockEntrances(const HubSite& site, const Plot& plot, const std::vector<Rect>& buildings) {
+    const Rect first = buildings.front(), last = buildings.back();
+    const float middle = plot.land.Center().y;
+    if (plot.land.x < 0) {
+        Entrance(site, plot.onAvenue, {last.Max().x + DoorOffset, 0, middle}, 90);
+    } else {
+        Entrance(site, plot.onAvenue, {first.Min().x - DoorOffset, 0, middle}, -90);
+    }
+    const float northFace = first.Min().y - DoorOffset;
+    Entrance(site, plot.first, {first.Center().x, 0, northFace}, 180);
+    if (plot.last) Entrance(site, *plot.last, {last.Max().x - 5, 0, northFace}, 180);
+}
+
 void AvenueShop(const HubSite& site) {
     Builder& b = site.builder;
     b.Building({.x0 = 10, .z0 = -116, .x1 = 34, .z1 = -88, .height = 6, .material = "zid", .west = {{14, 3, 0, 2.6f}}});
@@ -72,6 +114,11 @@ void MetroStation(const HubSite& site) {
 
 void GateShops(const HubSite& site) {
     site.builder.Building({.x0 = -70, .z0 = -177, .x1 = -49, .z1 = -167, .height = 4.5f, .material = "zid"});
+    Entrance(site, {PlaceKind::Prodavnica, "Market Kod Kapije", 7001}, {-49 + DoorOffset, 0, -174.5f}, 90);
+    Entrance(site, {PlaceKind::Kladionica, "Kladionica Zadnja Šansa", 7002}, {-49 + DoorOffset, 0, -169.5f}, 90);
+    Clerk& haris = Clerk::Create(site.node, {-46.3f, 0, -166.2f}, 210, "Haris · POSLOVI", "Pitaj za posao", {});
+    haris.marker = "!";
+    haris.tagColor = {1, 0.85f, 0.25f};
 }
 
 void ParkedCars(Builder& b) {
@@ -104,7 +151,7 @@ void Barriers(Builder& b) {
 void City(const HubSite& site) {
     Builder& b = site.builder;
     Streets(b);
-    for (const Rect& plot : Plots) Block(b, plot);
+    for (const Plot& plot : Plots) BlockEntrances(site, plot, Block(b, plot.land));
     AvenueShop(site);
     LejlasBlock(site);
     MetroStation(site);

@@ -8,8 +8,7 @@
 #include "game/core/interaction/usable.h"
 #include "game/core/state/game_state.h"
 #include "game/geometry/flicker.h"
-#include "game/interface/hud/hud.h"
-#include "game/places/hub/level01.h"
+#include "game/places/note.h"
 #include "game/world/atmosphere/atmosphere.h"
 
 namespace mt {
@@ -30,14 +29,7 @@ void HubSite::Zones(std::span<const NamedZone> zones) const {
 }
 
 void HubSite::Note(Vec3 position, std::string_view uid, std::string_view prompt, std::string_view text) const {
-    builder.Trim(Above(position, 0.01f), {0.22f, 0.01f, 0.3f}, "papir");
-    const auto read = [hud = level.hud, text = std::string(text),
-                       flag = "procitano_" + std::string(uid)](PlayerController&) {
-        if (hud) hud->ShowDocument(text);
-        if (GameState::Flags.insert(flag).second) GameState::AddXp(NoteXp, "trag");
-        return false;
-    };
-    Usable::Create(node, uid, position, prompt, read);
+    PlaceNote(builder, {position, uid, prompt, text}, NoteXp, "trag");
 }
 
 void HubSite::Antenna(std::string_view id, Vec3 base, float height) const {

@@ -4,6 +4,7 @@
 #include "game/core/interaction/usable.h"
 #include "game/core/state/game_state.h"
 #include "game/places/hub/level_expansion.h"
+#include "game/places/lab/lab.h"
 
 namespace mt::LevelExpansion {
 namespace {
@@ -28,8 +29,10 @@ bool FitFuses(const Ref<Door>& door) {
     return true;
 }
 
-bool Descend(PlayerController& /*player*/) {
-    if (!GameState::Flag("lab7_otvoren")) {
+bool Descend(PlayerController& player) {
+    if (GameState::Flag("lab7_otvoren")) {
+        Lab::Enter(player);
+    } else {
         GameState::Say(
             fmt::format("Vrata nemaju struju. Treba 3 osigurača u panel desno od vrata (imaš {0}/3): "
                         "šuma (kolibica), fabrika (Komandant), grad (prodavnica na aveniji).",

@@ -12,6 +12,7 @@
 #include "game/places/hub/compound.h"
 #include "game/places/hub/level_expansion.h"
 #include "game/places/hub/story_cast.h"
+#include "game/places/interiors/interior.h"
 #include "game/world/atmosphere/atmosphere.h"
 #include "game/world/streaming/open_world.h"
 
@@ -28,6 +29,7 @@ Level01& Level01::Build(Ref<Hud> hud) {
     Level01& level = node.Add<Level01>();
     level.hud = hud;
     Drivable::Registry.Clear();
+    Interior::Reset();
     Jobs::Reset();
     Builder::ResetRegistry();
 

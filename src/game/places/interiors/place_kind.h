@@ -16,4 +16,8 @@ enum class PlaceKind {
     Agencija,  ///< Guard agency.
 };
 
+constexpr bool IsHome(PlaceKind kind) {
+    return kind == PlaceKind::Kuca || kind == PlaceKind::Stan;
+}
+
 }  // namespace mt

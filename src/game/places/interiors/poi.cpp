@@ -1,5 +1,6 @@
 #include "game/places/interiors/poi.h"
 
+#include "game/places/interiors/enter_door.h"
 #include "game/world/streaming/open_world.h"
 
 namespace mt {
@@ -31,6 +32,15 @@ bool Wanted(PlaceKind kind) {
     return !MarkerOf(kind).letter.empty();
 }
 
+/// The doors of towns that happen to be built are passed over.
+void AddHubDoors(std::vector<Poi::Item>& items) {
+    for (const Interactable& candidate : Interactable::All) {
+        const auto* door = dynamic_cast<const EnterDoor*>(&candidate);
+        if (!door || !Wanted(door->kind) || !OpenWorld::InHub(door->Position())) continue;
+        items.push_back({door->placeName, door->Position(), door->kind, TownKind::City});
+    }
+}
+
 /// From the generated data, where a door's height counts from its town's ground.
 void AddTownDoors(const Town& town, std::vector<Poi::Item>& items) {
     for (const TownProp& prop : town.props) {
@@ -55,6 +65,7 @@ Color Poi::Col(PlaceKind kind) {
 
 std::vector<Poi::Item> Poi::All() {
     std::vector<Item> items;
+    AddHubDoors(items);
     if (OpenWorld::I) {
         for (const Town& town : OpenWorld::I->Towns()) AddTownDoors(town, items);
     }

@@ -13,6 +13,7 @@
 #include "game/core/flow/game_controller.h"
 #include "game/core/settings/settings.h"
 #include "game/core/state/game_state.h"
+#include "game/places/interiors/interior.h"
 #include "game/world/atmosphere/atmosphere.h"
 #include "game/world/generation/routing.h"
 #include "game/world/generation/world_noise.h"
@@ -78,11 +79,11 @@ void OpenWorld::OnAdded() {
 void OpenWorld::Update() {
     PlayerController* player = GameController::Player();
     if (!player) return;
-    const Vec3 center = player->Position();
+    const Vec3 center = Interior::Inside ? Interior::ReturnPos : player->Position();
     Jobs::Tick(*player);
     StreamAround(center);
     ClearTheAir(center, *player);
-    KeepOnTheIsland(*player);
+    if (!Interior::Inside) KeepOnTheIsland(*player);
 }
 
 /// Away from the hub the fog thins, the night brightens and one sees farther.
@@ -135,6 +136,7 @@ bool OpenWorld::FastTravel(Vec3 target, const std::string& name) {
         GameState::Say("Ne možeš brzo putovati dok te progone!");
         return false;
     }
+    Interior::Exit(*player);
     Prewarm(target);
     if (!InHub(target)) target.y = Height(target.x, target.z);
     player->Teleport(Above(target, ArrivalDrop), player->Yaw());

@@ -10,7 +10,9 @@
 #include "game/geometry/builder.h"
 #include "game/geometry/mats.h"
 #include "game/geometry/sign.h"
+#include "game/places/interiors/enter_door.h"
 #include "game/world/generation/world_layout.h"
+#include "game/world/generation/world_noise.h"
 #include "game/world/streaming/chunk.h"
 #include "game/world/streaming/village_house.h"
 
@@ -40,6 +42,13 @@ void ParkCar(const Builder& builder, const Town& town, const TownProp& spot) {
     Node& car = Vehicles::Build(builder, {}, 0, "auto", VehicleType::Any, 1000 * town.id + spot.index + 1);
     car.SetPose(Above(spot.p, 0.02f), YawRotation(spot.rot));
     if (auto* drivable = car.Get<Drivable>()) drivable->index = VehicleIdentity::TownCar(town.id, spot.index);
+}
+
+/// A village house draws its own door.
+void BuildEntrance(Node& site, const Town& town, const TownProp& lot) {
+    const auto seed = WNoise::Hash(static_cast<int>(lot.doorPos.x), static_cast<int>(lot.doorPos.z), town.id);
+    EnterDoor::Create(site, Above(lot.doorPos, town.baseH), lot.doorYaw, *lot.door, lot.doorName,
+                      static_cast<int>(seed), lot.door != PlaceKind::Kuca);
 }
 
 /// It glows, but lights nothing.
@@ -112,6 +121,7 @@ void TownBuilder::Build(Node& site, const Town& town, const TownProp& prop) cons
             BuildSign(site, WithY(prop.p, _world->Height(prop.p.x, prop.p.z) - town.baseH), prop);
             break;
     }
+    if (prop.door) BuildEntrance(site, town, prop);
 }
 
 }  // namespace mt
