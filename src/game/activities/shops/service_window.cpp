@@ -12,7 +12,12 @@ std::optional<ServiceWindow> ServiceWindow::Open(std::string_view name, Vec2 siz
                                                  bool scroll) {
     Hud* hud = GameController::CurrentHud();
     if (!hud) return std::nullopt;
-    return ServiceWindow(hud->OpenWindow(name, size, Text::Upper(title), scroll));
+    static Ref<Widget> lastList;
+    const Vec2 scrolled = lastList && hud->OverlayName() == name ? lastList->Offset() : Vec2{};
+    Widget& content = hud->OpenWindow(name, size, Text::Upper(title), scroll);
+    // The list is still empty, so its view would refuse to scroll; it limits the offset itself once it is filled.
+    lastList = scroll ? &content.MoveTo(scrolled) : nullptr;
+    return ServiceWindow(content);
 }
 
 void ServiceWindow::Close() {

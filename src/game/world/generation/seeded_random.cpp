@@ -1,5 +1,7 @@
 #include "game/world/generation/seeded_random.h"
 
+#include <algorithm>
+#include <numeric>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -65,6 +67,15 @@ int SeededRandom::NextRange(int min, int max) {
 
 double SeededRandom::NextUnit() {
     return NextInt() * (1.0 / Modulus);
+}
+
+std::vector<int> SeededRandom::Choose(int count, int total) {
+    std::vector<int> keys(total), order(total);
+    for (int& key : keys) key = NextInt();
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](int number) { return keys[number]; });
+    order.resize(std::min(count, total));
+    return order;
 }
 
 }  // namespace mt

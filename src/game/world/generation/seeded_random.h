@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace mt {
 
@@ -25,6 +26,8 @@ public:
     double NextUnit();
     /// `NextUnit` narrowed to a float, which can round up to 1.
     float NextFloat() { return static_cast<float>(NextUnit()); }
+    /// `count` different numbers in [0, total), in a drawn order. It takes `total` draws.
+    std::vector<int> Choose(int count, int total);
 
 private:
     std::array<std::int32_t, 56> _state{};  ///< Entry 0 is never used.
