@@ -93,7 +93,8 @@ void NewsWin() {
 void PrivacyWin() {
     const auto window = ServiceWindow::Open("privatnost", {720, 560}, "PRIVATNOST I REKLAME");
     if (!window) return;
-    window->Line(fmt::format("Reklame: {}", ConsentNames[static_cast<int>(Ads::Consent())]), 19, UiKit::Money);
+    const int stored = Clamp(static_cast<int>(Ads::Consent()), 0, std::size(ConsentNames) - 1);
+    window->Line(fmt::format("Reklame: {}", ConsentNames[stored]), 19, UiKit::Money);
     window->Line(fmt::format("Igra je 18+. Podaci se ne prodaju. Reklame prikazuje {}; politika privatnosti:\n{}",
                              AdsConfig::NetworkName, AdsConfig::PrivacyUrl),
                  16, Colors::White);

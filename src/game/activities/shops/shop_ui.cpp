@@ -118,7 +118,7 @@ void ShopUi::Slot() {
     if (!window) return;
     window->Balance(fmt::format("Igra: {} KM", Betting::SpinPrice));
     window->Note("Tri ista: 30 KM (tri sedmice: 100 KM) · dva ista: 5 KM", 15);
-    window->Line(slotLast, 34, ServiceWindow::Gold).SetAlign(Align::MiddleCenter);
+    window->Line(slotLast, 34, ServiceWindow::Gold).SetAlign(Align::Center);
     window->Action("ZAVRTI", PullTheLever, {260, 46, 20});
     window->CloseButton();
 }
