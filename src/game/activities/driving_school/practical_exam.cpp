@@ -15,7 +15,6 @@
 #include "game/geometry/mats.h"
 #include "game/geometry/primitives.h"
 #include "game/interface/map/map_data.h"
-#include "game/places/interiors/interior.h"
 #include "game/world/streaming/open_world.h"
 
 namespace mt {
@@ -97,7 +96,7 @@ void AnnounceStage() {
 }
 
 void AwaitCar() {
-    if (Interior::Inside || !OwnedCars::LastCar) return;
+    if (!OwnedCars::LastCar) return;
     exam->car = OwnedCars::LastCar;
     exam->vehicle = exam->car->Get<Drivable>();
     if (!exam->vehicle) return Fail("Auto nije dostupan.");
@@ -131,15 +130,11 @@ void Autoskola::StartExam(PlayerController& player) {
     if (Jobs::Active) return GameState::Say("Prvo završi ili otkaži trenutni posao (kod poslodavca).");
     exam = Exam{};
     Jobs::Active = std::make_shared<Jobs::Job>();
-    Jobs::Active->type = JobType::Exam;
+    Jobs::Active->type = JobType::Ispit;
     Jobs::Active->label = "Praktični ispit: izađi iz zgrade i uđi u auto autoškole (parkiran ispred vrata)";
-    Jobs::Active->target = Interior::Inside ? Interior::ReturnPos : player.Position();
+    Jobs::Active->target = player.Position();
     MapData::HasWaypoint = false;
-    if (Interior::Inside) {
-        OwnedCars::QueueCar(SchoolCar);
-    } else {
         OwnedCars::ParkInFront(SchoolCar, player.Position(), player.Owner().Yaw());
-    }
     InstructorSays("Auto te čeka ispred. Uđi (E), mirno kreni i prati žutu zvjezdicu.");
     GameState::RaiseQuests();
 }

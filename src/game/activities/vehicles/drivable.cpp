@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
+#include "game/activities/driving_school/autoskola.h"
 #include "game/activities/vehicles/handling.h"
 #include "game/characters/body/character_anim.h"
 #include "game/characters/enemies/enemy.h"
@@ -135,6 +136,8 @@ void Drivable::Enter(PlayerController& player) {
     GameState::Say(Settings::IsMobile() ? "Vožnja: palica = gas i volan, dugme E = izlaz."
                                         : "Vožnja: W/S gas i kočnica · A/D volan · SPACE ručna · E izlaz");
     Audio::Play3D("vrata", Position(), 0.6f, 1.4f);
+    if (!Autoskola::Licensed() && !Autoskola::IsExamCar(*this))
+        GameState::Say("Nemaš vozačku dozvolu! Za legalnu vožnju upiši autoškolu u gradu (ljekarsko → upis → teorija → vožnja).");
 }
 
 void Drivable::OutliveItsTown() {

@@ -6,6 +6,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/node.h"
 #include "game/activities/jobs/jobs.h"
+#include "game/activities/shops/owned_cars.h"
 #include "game/activities/vehicles/drivable.h"
 #include "game/characters/people/pedestrian.h"
 #include "game/core/settings/settings.h"
@@ -45,6 +46,7 @@ Level01& Level01::Build(Ref<Hud> hud) {
     PlaceStoryCast(level);
     Pedestrian::PopulateWorld(node);
     OpenWorld::Create(node);
+    OwnedCars::SpawnOwnedCars();
     return level;
 }
 
