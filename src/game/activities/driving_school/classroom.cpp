@@ -18,7 +18,8 @@ void Conclude(const ServiceWindow& window, const TheoryTest& test, bool graded) 
     window.Line(fmt::format("Rezultat: {} / {}", test.Score(), TheoryTest::Length), 28,
                 test.Passed() ? UiKit::Money : ServiceWindow::Loss);
     if (!graded) {
-        window.Line(test.Passed() ? "Odlično, spreman/na si za pravi ispit!" : "Za prolaz treba 8 tačnih. Probaj opet.", 19);
+        window.Line(test.Passed() ? "Odlično, spreman/na si za pravi ispit!" : "Za prolaz treba 8 tačnih. Probaj opet.",
+                    19);
     } else if (test.Passed()) {
         GameState::SetFlag(Autoskola::TheoryPassed);
         GameState::AddXp(TheoryXp, "teorijski ispit");
@@ -38,7 +39,8 @@ void Show(const TheoryTest& test, bool graded) {
     if (!window) return;
     if (test.IsOver()) return Conclude(*window, test, graded);
 
-    window->Note(fmt::format("Pitanje {} / {}   ·   tačnih: {}", test.Answered() + 1, TheoryTest::Length, test.Score()));
+    window->Note(
+        fmt::format("Pitanje {} / {}   ·   tačnih: {}", test.Answered() + 1, TheoryTest::Length, test.Score()));
     window->Line(test.Current().q, 22, Colors::White);
     for (int choice = 0; const std::string_view answer : test.Current().a) {
         TheoryTest next = test;
@@ -53,9 +55,11 @@ void Show(const TheoryTest& test, bool graded) {
 void Autoskola::TheoryTerminal() {
     if (Licensed()) return GameState::Say("Već imaš vozačku dozvolu.");
     if (!GameState::Flag(Enrolled)) return GameState::Say("Prvo se upiši kod instruktora i uplati školarinu.");
-    if (GameState::Flag(TheoryPassed)) return GameState::Say("Teoriju si već položio/la. Javi se instruktoru za vožnju.");
+    if (GameState::Flag(TheoryPassed))
+        return GameState::Say("Teoriju si već položio/la. Javi se instruktoru za vožnju.");
     if (!GameController::CurrentHud()) return;
-    if (GameState::Flag(TheoryFailed) && !GameState::SpendMoney(PriceRetakeTheory)) return GameState::Say(RetakeNotice());
+    if (GameState::Flag(TheoryFailed) && !GameState::SpendMoney(PriceRetakeTheory))
+        return GameState::Say(RetakeNotice());
     OpenTheory(true);
 }
 

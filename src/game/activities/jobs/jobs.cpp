@@ -1,6 +1,7 @@
 #include "game/activities/jobs/jobs.h"
 
 #include "engine/scene/node.h"
+#include "game/activities/driving_school/autoskola.h"
 #include "game/activities/jobs/bandit_camp.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/audio.h"
@@ -16,7 +17,7 @@ constexpr int FramesBetweenReminders = 300;
 
 void End() {
     DestroyAndClear(Jobs::Active->root);
-    Jobs::Active.reset();
+    Jobs::Reset();
     GameState::RaiseQuests();
 }
 
@@ -66,14 +67,13 @@ Vec3 Jobs::Target() {
 
 std::vector<JobOffer> Jobs::Offers(Vec3 from, int seed) {
     if (!OpenWorld::I) return {};
-    return MakeJobOffers(
-        OpenWorld::I->Layout(),
-        {.from = from, .seed = seed, .completed = Completed, .licensed = GameState::Flag("vozacka_B")});
+    return MakeJobOffers(OpenWorld::I->Layout(),
+                         {.from = from, .seed = seed, .completed = Completed, .licensed = Autoskola::Licensed()});
 }
 
 bool Jobs::Accept(const JobOffer& offer) {
     if (Active) return false;
-    if (offer.type == JobType::Vozac && !GameState::Flag("vozacka_B")) {
+    if (offer.type == JobType::Vozac && !Autoskola::Licensed()) {
         GameState::Say("Za prevoz robe autom treba vozačka dozvola (autoškola u gradu).");
         return false;
     }
@@ -93,11 +93,13 @@ void Jobs::Cancel() {
 
 void Jobs::Reset() {
     Active.reset();
+    Autoskola::Reset();
 }
 
 void Jobs::Tick(PlayerController& player) {
     const std::shared_ptr<Job> job = Active;
     if (!job) return;
+    if (job->type == JobType::Ispit) return Autoskola::Tick(player);
     const Vec3 position = player.Position();
     if (job->type == JobType::Razbojnici) return WatchCamp(*job, position);
 

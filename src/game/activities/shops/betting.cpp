@@ -10,7 +10,8 @@ constexpr size_t TicketsRemembered = 5;
 constexpr std::string_view WinMark = "✔";
 
 std::string Settle(const Odds::Result& result, int pick, std::string_view reason) {
-    if (pick != result.winningPick) return fmt::format("✘ {} — tiket nije prošao (−{} KM)", result.text, Betting::Stake);
+    if (pick != result.winningPick)
+        return fmt::format("✘ {} — tiket nije prošao (−{} KM)", result.text, Betting::Stake);
     const int payout = Odds::Payout(result.odds, Betting::Stake);
     GameState::AddMoney(payout, reason);
     return fmt::format("{} {} — DOBITAK {} KM", WinMark, result.text, payout);

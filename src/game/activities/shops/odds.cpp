@@ -10,12 +10,12 @@ namespace mt::Odds {
 namespace {
 
 constexpr std::string_view Teams[] = {
-    "FK Plamen", "NK Žarograd", "FK Kamengrad", "Sloga Pepeljevo", "FK Gavrani", "Iskra Iskrograd",
-    "Olimpija Sumračje", "Rudar Mrkograd", "FK Grom", "Sokolovi", "Zvijezda Morvena", "NK Olujni",
+    "FK Plamen",         "NK Žarograd",    "FK Kamengrad", "Sloga Pepeljevo", "FK Gavrani",       "Iskra Iskrograd",
+    "Olimpija Sumračje", "Rudar Mrkograd", "FK Grom",      "Sokolovi",        "Zvijezda Morvena", "NK Olujni",
 };
 constexpr std::string_view Boxers[] = {
-    "Munja Mujić", "Čelični Ćamil", "Kamena Šaka", "Divlji Dino", "Brzi Bero",
-    "Teški Tomo", "Crni Kobac", "Lavlji Luka", "Gvozdeni Gane", "Ludi Ibro",
+    "Munja Mujić", "Čelični Ćamil", "Kamena Šaka", "Divlji Dino",   "Brzi Bero",
+    "Teški Tomo",  "Crni Kobac",    "Lavlji Luka", "Gvozdeni Gane", "Ludi Ibro",
 };
 
 constexpr float ShareReturned = 0.9f;  ///< The rest is the house's.

@@ -61,7 +61,8 @@ void OwnedCars::BuyCar(int type, int price, std::string_view name) {
     if (!GameState::SpendMoney(price)) return;
     _pendingCar = type;
     const auto isOwnership = [](const std::string& flag) { return flag.starts_with(OwnerFlag); };
-    GameState::Flags.insert(fmt::format("{}{}_{}", OwnerFlag, type, std::ranges::count_if(GameState::Flags, isOwnership)));
+    GameState::Flags.insert(
+        fmt::format("{}{}_{}", OwnerFlag, type, std::ranges::count_if(GameState::Flags, isOwnership)));
     GameState::Say(fmt::format("Kupio si: {}! Čeka te ispred salona kad izađeš.", name));
 }
 
@@ -85,7 +86,8 @@ Node* OwnedCars::SpawnCar(int type, Vec3 position, float yaw) {
     Node* parent = CarParent();
     if (!parent) return nullptr;
     const Vec3 ground = FreeGround(position, yaw);
-    Node& car = Vehicles::Build(Builder(*parent), Above(ground, Clearance), yaw, "auto", type, Random::RangeInt(1, SeedLimit));
+    Node& car =
+        Vehicles::Build(Builder(*parent), Above(ground, Clearance), yaw, "auto", type, Random::RangeInt(1, SeedLimit));
     car.Get<Drivable>()->index = VehicleIdentity::DrawOwnedCar(type);
     return &car;
 }

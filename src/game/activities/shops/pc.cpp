@@ -125,7 +125,8 @@ void Pc::Open() {
     window->Balance(fmt::format("Završeni poslovi: {}", Jobs::Completed), "Račun");
     window->LicenceLine("IMAŠ ✔", 18);
     window->Action(fmt::format("Dostava hrane (+{} KM dostava)", DeliveryFee), Delivery, PageButton);
-    window->Action("Vježba: saobraćajni propisi (besplatno)", [] { Autoskola::OpenTheory(false); }, PageButton);
+    window->Action(
+        "Vježba: saobraćajni propisi (besplatno)", [] { Autoskola::OpenTheory(false); }, PageButton);
     window->Action("Šta trebam uraditi? (ciljevi)", Goals, PageButton);
     window->Action("Vijesti", NewsWin, PageButton);
     if (Platform::IsAndroid()) {

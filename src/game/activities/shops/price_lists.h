@@ -18,8 +18,10 @@ struct ItemForSale {
 using PriceList = std::span<const ItemForSale>;
 
 inline constexpr ItemForSale ShopItems[] = {
-    {"voda", 2},     {"sok", 3},  {"sendvic", 4},            {"burek", 5},  {"hamburger", 7}, {"pizza", 8},
-    {"konzerva", 4}, {"kafa", 2}, {"energetski_napitak", 8}, {"zavoj", 12},
+    {"voda", 2},     {"sok", 3},       {"sendvic", 4},
+    {"burek", 5},    {"hamburger", 7}, {"pizza", 8},
+    {"konzerva", 4}, {"kafa", 2},      {"energetski_napitak", 8},
+    {"zavoj", 12},
 };
 
 inline constexpr ItemForSale CafeItems[] = {

@@ -109,7 +109,10 @@ void ShopUi::CarShop(const std::string& title) {
             CarShop(title);
         });
     }
-    window->Note("Kupljeno auto čeka ispred salona, a pri sljedećem učitavanju igre parkirano je kod sjevernog izlaza iz početne zone.", 14);
+    window->Note(
+        "Kupljeno auto čeka ispred salona, a pri sljedećem učitavanju igre parkirano je kod sjevernog izlaza iz "
+        "početne zone.",
+        14);
     window->CloseButton();
 }
 

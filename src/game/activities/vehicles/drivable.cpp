@@ -137,7 +137,8 @@ void Drivable::Enter(PlayerController& player) {
                                         : "Vožnja: W/S gas i kočnica · A/D volan · SPACE ručna · E izlaz");
     Audio::Play3D("vrata", Position(), 0.6f, 1.4f);
     if (!Autoskola::Licensed() && !Autoskola::IsExamCar(*this))
-        GameState::Say("Nemaš vozačku dozvolu! Za legalnu vožnju upiši autoškolu u gradu (ljekarsko → upis → teorija → vožnja).");
+        GameState::Say(
+            "Nemaš vozačku dozvolu! Za legalnu vožnju upiši autoškolu u gradu (ljekarsko → upis → teorija → vožnja).");
 }
 
 void Drivable::OutliveItsTown() {

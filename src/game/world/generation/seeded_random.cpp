@@ -1,9 +1,9 @@
 #include "game/world/generation/seeded_random.h"
 
 #include <algorithm>
-#include <numeric>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 #include <random>
 
 namespace mt {
