@@ -12,7 +12,7 @@ struct Device {
 
     std::string name;
     bool isSoftware = false;
-    GLenum sceneFormat = GL_RGBA8;  ///< Floating point, where that can be drawn to.
+    GLenum sceneFormat = GL_SRGB8_ALPHA8;  ///< Floating point, where that can be drawn to.
     int maxSamples = 1;
     float maxAnisotropy = 1;
     float maxRenderScale = 1;

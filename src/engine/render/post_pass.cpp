@@ -19,8 +19,8 @@ Vec3 Gain(const PostSettings& settings) {
 
 }  // namespace
 
-PostPass::PostPass(Gpu& gpu, Int2 sceneSize, int samples)
-    : _gpu(gpu), _scene(sceneSize, gpu.device.sceneFormat, samples) {}
+PostPass::PostPass(Gpu& gpu, Int2 sceneSize, GLenum sceneFormat, int samples)
+    : _gpu(gpu), _scene(sceneSize, sceneFormat, samples) {}
 
 void PostPass::Develop(const Camera& camera, const Destination& destination) {
     const ColorTarget& scene = _scene.Resolve();

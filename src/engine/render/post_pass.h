@@ -11,7 +11,7 @@ namespace mt {
 /// mapping, and edge smoothing.
 class PostPass {
 public:
-    PostPass(Gpu& gpu, Int2 sceneSize, int samples);
+    PostPass(Gpu& gpu, Int2 sceneSize, GLenum sceneFormat, int samples);
 
     const SceneTarget& Scene() const { return _scene; }
 

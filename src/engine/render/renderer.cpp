@@ -9,15 +9,19 @@ namespace mt {
 struct Renderer::Passes {
     explicit Passes(void* (*findFunction)(const char*)) : gpu(findFunction) {}
 
-    /// Makes `post` anew when the size or the quality asks for other targets.
-    void Draw(const Camera& camera, float scale, std::optional<PostPass>& post, const Destination& destination) {
-        const Int2 size = glm::max(Int2(glm::round(Vec2(destination.size) * scale)), 1);
-        const int samples = Clamp(Quality::Current().samples, 1, std::max(gpu.device.maxSamples, 1));
-        if (!post || post->Scene().Size() != size || post->Scene().Samples() != samples) {
-            post.emplace(gpu, size, samples);
+    int Samples() const { return Clamp(Quality::Current().samples, 1, std::max(gpu.device.maxSamples, 1)); }
+
+    /// Made anew when the size or the quality asks for other targets.
+    PostPass& ScreenPost(Int2 size) {
+        if (!screenPost || screenPost->Scene().Size() != size || screenPost->Scene().Samples() != Samples()) {
+            screenPost.emplace(gpu, size, gpu.device.sceneFormat, Samples());
         }
-        scene.Draw(camera, post->Scene().AsDestination());
-        post->Develop(camera, destination);
+        return *screenPost;
+    }
+
+    void Draw(const Camera& camera, PostPass& post, const Destination& destination) {
+        scene.Draw(camera, post.Scene().AsDestination());
+        post.Develop(camera, destination);
     }
 
     Gpu gpu;
@@ -44,7 +48,8 @@ void Renderer::DrawFrame(Int2 screenSize, const DrawList& overlay, float resolut
     const Destination screen{.size = _screenSize};
     if (const Camera* camera = Camera::Main()) {
         const float scale = std::min(Quality::Current().renderScale, gpu.device.maxRenderScale) * resolutionFactor;
-        _passes->Draw(*camera, scale, _passes->screenPost, screen);
+        const Int2 sceneSize = glm::max(Int2(glm::round(Vec2(_screenSize) * scale)), 1);
+        _passes->Draw(*camera, _passes->ScreenPost(sceneSize), screen);
     } else {
         screen.Use();
         glClearColor(0, 0, 0, 1);
@@ -66,11 +71,14 @@ const std::string& Renderer::DeviceName() const {
 }
 
 Bitmap Renderer::Photograph(const Camera& camera, Int2 size) {
-    _passes->gpu.resources.Refresh(Quality::Current());
+    Gpu& gpu = _passes->gpu;
+    gpu.resources.Refresh(Quality::Current());
     const ColorTarget picture(size, GL_RGBA8);
-    std::optional<PostPass> post;
-    _passes->Draw(camera, 1, post, picture.AsDestination());
-    post.reset();  // A large photograph's targets go before its bitmap comes.
+    {
+        // Photographs can be large, so their targets are as small and as short-lived as they may be.
+        PostPass post(gpu, size, camera.postProcessing ? gpu.device.sceneFormat : GL_SRGB8_ALPHA8, _passes->Samples());
+        _passes->Draw(camera, post, picture.AsDestination());
+    }
     return picture.AsDestination().Read();
 }
 

@@ -305,12 +305,14 @@ TEST_F(RendererTest, OnlyWhatIsBrighterThanTheThresholdBlooms) {
 }
 
 TEST_F(RendererTest, ADisabledCameraPhotographsFromAboveWithNorthAtTheTop) {
-    AddSquare({20, 0, -10}, Vec3{6}, Unlit(Red)).Owner().SetRotation(Euler(90, 0, 0));
+    constexpr Pixel Rust{150, 70, 20};
+    AddSquare({20, 0, -10}, Vec3{6}, Unlit(Rust)).Owner().SetRotation(Euler(90, 0, 0));
     Camera& above = Node::Create("above", {0, 220, 0}, LookRotation(Axis::Down, Axis::Back))
-                        .Add<Camera>(CameraSettings{.orthographicHalfHeight = 20, .background = ToColor(Blue)});
+                        .Add<Camera>(CameraSettings{
+                            .orthographicHalfHeight = 20, .background = ToColor(Blue), .postProcessing = false});
     above.SetEnabled(false);
     const Bitmap map = above.Photograph({80, 40});
-    EXPECT_TRUE(IsAbout(map.At(20, 30), Red));
+    EXPECT_TRUE(IsAbout(map.At(20, 30), Rust));
     EXPECT_TRUE(IsAbout(map.At(60, 30), Blue));
     EXPECT_TRUE(IsAbout(map.At(20, 10), Blue));
 }

@@ -73,7 +73,7 @@ constexpr Recipe Recipes[] = {
     {.name = "kisa", .painter = PaintRainStreak, .texels = 32, .shading = "unlit", .blend = "alpha",
      .color = {1, 1, 1, 0.6f}, .twoSided = true, .vertexColors = true},
     {.name = "vatra_cestice", .painter = PaintGlow, .texels = 64, .shading = "unlit", .blend = "additive",
-     .twoSided = true, .vertexColors = true},
+     .color = {1.25f, 1.25f, 1.25f, 1}, .twoSided = true, .vertexColors = true},
     {.name = "dim", .painter = PaintSmoke, .texels = 128, .shading = "unlit", .blend = "alpha",
      .twoSided = true, .vertexColors = true},
 };

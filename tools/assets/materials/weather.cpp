@@ -94,7 +94,10 @@ Texel PaintRainStreak(Vec2 uv) {
 }
 
 Texel PaintGlow(Vec2 uv) {
-    return {.alpha = Falloff(uv) * (0.85f + 0.2f * Clouds(uv, 4, 2, 210))};
+    // Torn into wisps, so that overlapping sprites merge into flames instead of staying balls.
+    const Vec2 torn = uv + 0.22f * Vec2{Clouds(uv, 2, 2, 210), Clouds(uv, 2, 2, 211)};
+    const float wisps = Clamp01(0.75f + 0.4f * Clouds(uv, 3, 2, 212));
+    return {.alpha = Square(Falloff(torn)) * Ramp(0, 0.3f, Falloff(uv)) * wisps};
 }
 
 Texel PaintSmoke(Vec2 uv) {
