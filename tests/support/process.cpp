@@ -43,6 +43,8 @@ Process::Process(const std::vector<std::string>& command, const std::vector<std:
 }
 
 Process::~Process() {
+    Signal(SIGTERM);  // An X server cleans up after itself only when it is asked.
+    Wait();
     Signal(SIGKILL);
     Wait();
 }
