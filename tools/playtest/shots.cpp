@@ -55,6 +55,11 @@ constexpr Shot GameShots[] = {
     {"ProzorSmrt", [] { TheHud().ShowDeath(); }},
     {"PogledMapa", Views::PogledMapa},
 
+    {"PogledMacka", Views::PogledMacka},
+    {"PogledPas", Views::PogledPas},
+    {"PogledGolub", Views::PogledGolub},
+    {"PogledJelen", Views::PogledJelen},
+    {"PogledZec", Views::PogledZec},
     {"PogledProlaznici", Views::PogledProlaznici},
     {"PogledJutjuber", Views::PogledJutjuber},
     {"PogledZvijezda", Views::PogledZvijezda},

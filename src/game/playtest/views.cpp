@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/graphics/light.h"
 #include "engine/scene/node.h"
+#include "game/characters/animals/animal.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/characters/people/pedestrian.h"
 #include "game/characters/player/player_controller.h"
@@ -57,6 +58,21 @@ void FotoOfTown(TownKind kind, Vec3 target, Vec3 camera, float playerBack) {
 /// `camera` is in the subject's own space.
 void FotoOf(const Component& subject, float targetHeight, Vec3 camera, float playerBack) {
     Foto(Above(subject.Position(), targetHeight), subject.Position() + subject.Owner().Rotation() * camera, playerBack);
+}
+
+struct AnimalFraming {
+    float distance, cameraHeight, targetHeight, playerBack;
+};
+
+/// The first grown animal of that kind that is on the ground, or else the first young one, from its front right.
+void PogledZivotinja(AnimalKind kind, AnimalFraming framing) {
+    const auto fits = [&](const Animal& animal) { return animal.kind == kind && !animal.Away() && !animal.Flying(); };
+    Animal* subject = Animal::AllAnimals.Find([&](const Animal& animal) { return fits(animal) && !animal.IsYoung(); });
+    if (!subject) subject = Animal::AllAnimals.Find(fits);
+    if (!subject) return;
+    subject->Hold(25);
+    const Vec3 camera = Above(Vec3{0.6f, 0, 0.8f} * framing.distance, framing.cameraHeight);
+    FotoOf(*subject, framing.targetHeight, camera, framing.playerBack);
 }
 
 /// The first of that kind; the star counts as a kind of his own.
@@ -136,6 +152,29 @@ void Foto(Vec3 target, Vec3 camera, float playerBack) {
 void FotoKraj() {
     if (PlayerController* player = GameController::Player()) player->SetCinematic(nullptr);
     DestroyAndClear(photoCamera);
+}
+
+void PogledMacka() {
+    PogledZivotinja(AnimalKind::Macka,
+                    {.distance = 1.6f, .cameraHeight = 0.45f, .targetHeight = 0.18f, .playerBack = 7});
+}
+
+void PogledPas() {
+    PogledZivotinja(AnimalKind::Pas, {.distance = 1.6f, .cameraHeight = 0.7f, .targetHeight = 0.4f, .playerBack = 7});
+}
+
+void PogledGolub() {
+    PogledZivotinja(AnimalKind::Golub,
+                    {.distance = 1.1f, .cameraHeight = 0.45f, .targetHeight = 0.18f, .playerBack = 7});
+}
+
+void PogledJelen() {
+    PogledZivotinja(AnimalKind::Jelen,
+                    {.distance = 4.2f, .cameraHeight = 1.3f, .targetHeight = 1.1f, .playerBack = 30});
+}
+
+void PogledZec() {
+    PogledZivotinja(AnimalKind::Zec, {.distance = 1.2f, .cameraHeight = 0.45f, .targetHeight = 0.18f, .playerBack = 7});
 }
 
 void PogledProlaznici() {

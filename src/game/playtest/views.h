@@ -33,6 +33,11 @@ void PogledNevidljiv();
 /// The player waits `playerBack` metres behind the camera.
 void Foto(Vec3 target, Vec3 camera, float playerBack);
 void FotoKraj();
+void PogledMacka();
+void PogledPas();
+void PogledGolub();
+void PogledJelen();
+void PogledZec();
 void PogledProlaznici();
 void PogledJutjuber();
 void PogledZvijezda();

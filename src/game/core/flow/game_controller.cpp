@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "game/characters/animals/wildlife.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/audio.h"
 #include "game/core/flow/ads.h"
@@ -62,6 +63,7 @@ void GameController::OnAdded() {
         hud->ShowIntro();
         GameState::Say("Pritisni E kod predmeta i ljudi. Izlaz iz hale je na sjeveru.");
     }
+    Owner().Add<Wildlife>();
     if (!Settings::IsMobile()) Cursor::Lock();
 
     AgeGate::Create(Owner());

@@ -8,6 +8,7 @@
 #include "game/activities/jobs/jobs.h"
 #include "game/activities/shops/owned_cars.h"
 #include "game/activities/vehicles/drivable.h"
+#include "game/characters/animals/animal.h"
 #include "game/characters/people/pedestrian.h"
 #include "game/core/settings/settings.h"
 #include "game/places/hub/compound.h"
@@ -44,6 +45,7 @@ Level01& Level01::Build(Ref<Hud> hud) {
 
     level.BakeNavigation();
     PlaceStoryCast(level);
+    Animal::PopulateWorld(node);
     Pedestrian::PopulateWorld(node);
     OpenWorld::Create(node);
     OwnedCars::SpawnOwnedCars();

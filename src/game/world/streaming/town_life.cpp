@@ -1,7 +1,10 @@
 #include "game/world/streaming/town_life.h"
 
+#include <span>
+
 #include "engine/base/random.h"
 #include "engine/navigation/navigation.h"
+#include "game/characters/animals/animal.h"
 #include "game/characters/people/pedestrian.h"
 #include "game/world/generation/world_layout.h"
 #include "game/world/streaming/world_budget.h"
@@ -12,6 +15,9 @@ namespace {
 constexpr int SpotAttempts = 12;
 constexpr float SpotSlack = 6;
 constexpr float SpotHeightRange = 3;
+constexpr std::string_view CatNames[] = {"Mrki", "Bijela", "Šarena", "Lija", "Brko"};
+constexpr std::string_view DogNames[] = {"Lesi", "Rex", "Žuja", "Mrga"};
+constexpr int CityPigeons = 6;
 
 /// A random place to stand, up to that share of the town's radius from its centre along each axis.
 std::optional<Vec3> Spot(const Town& town, float share) {
@@ -34,10 +40,24 @@ void SpawnPedestrians(Node& root, const Town& town, int count) {
     }
 }
 
+/// Cats and dogs by turns, and in a city a flock of pigeons.
+void SpawnAnimals(Node& root, const Town& town) {
+    const bool city = town.kind == TownKind::City;
+    for (int i = 0; i < (city ? 3 : 2); ++i) {
+        const bool cat = i % 2 == 0;
+        const auto names = cat ? std::span<const std::string_view>(CatNames) : DogNames;
+        if (const auto spot = Spot(town, 0.7f)) {
+            Animal::Spawn(root, cat ? AnimalKind::Macka : AnimalKind::Pas, *spot, names[(i + town.id) % names.size()]);
+        }
+    }
+    if (const auto spot = city ? Spot(town, 0.3f) : std::nullopt) Animal::SpawnFlock(root, *spot, CityPigeons);
+}
+
 }  // namespace
 
 void SpawnLife(Node& root, const Town& town, const WorldBudget& budget) {
     SpawnPedestrians(root, town, budget.pedestrians[static_cast<int>(town.kind)]);
+    SpawnAnimals(root, town);
 }
 
 }  // namespace mt
