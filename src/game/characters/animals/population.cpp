@@ -61,9 +61,9 @@ void Animal::SpawnFlock(Node& parent, Vec3 center, int count) {
 void Animal::PopulateWorld(Node& parent) {
     Node& root = parent.AddChild("Zivotinje");
     for (const Pet& pet : Pets) SpawnPet(root, pet);
-    for (const Vec3 center : Flocks) SpawnFlock(root, center, FlockSize);
-    for (const Vec3 home : Deer) SpawnDeer(root, home);
-    for (const Vec3 home : Rabbits) Spawn(root, Kind::Zec, home);
+    for (const Vec3& center : Flocks) SpawnFlock(root, center, FlockSize);
+    for (const Vec3& home : Deer) SpawnDeer(root, home);
+    for (const Vec3& home : Rabbits) Spawn(root, Kind::Zec, home);
 }
 
 }  // namespace mt
