@@ -7,6 +7,7 @@
 #include "game/core/flow/game_controller.h"
 #include "game/core/flow/scenes.h"
 #include "game/interface/hud/hud.h"
+#include "game/places/lab/lab.h"
 #include "game/playtest/diagnostics.h"
 #include "game/playtest/views.h"
 #include "rig.h"
@@ -72,6 +73,32 @@ constexpr Shot GameShots[] = {
     {"PogledSvijetGrad", Views::PogledSvijetGrad},
     {"PogledSvijetUlica", Views::PogledSvijetUlica},
     {"PogledMapaSvijeta", Views::PogledMapaSvijeta},
+
+    {"PogledUlazi", Views::PogledUlazi},
+    {"SobaKuca", [] { Views::PogledSoba(PlaceKind::Kuca, "Kuća"); }},
+    {"SobaStan", [] { Views::PogledSoba(PlaceKind::Stan, "Zgrada", 30); }},
+    {"SobaProdavnica", [] { Views::PogledSoba(PlaceKind::Prodavnica, "Market 24h", 15); }},
+    {"SobaKladionica", [] { Views::PogledSoba(PlaceKind::Kladionica, "Kladionica Centar", -15); }},
+    {"SobaKafana", [] { Views::PogledSoba(PlaceKind::Kafana, "Kafana Avenija", -15); }},
+    {"SobaAutoSalon", [] { Views::PogledSoba(PlaceKind::AutoSalon, "Auto salon Centar"); }},
+    {"SobaAutoskola", [] { Views::PogledSoba(PlaceKind::Autoskola, "Autoškola „Sigurni put“"); }},
+    {"SobaHotel", [] { Views::PogledSoba(PlaceKind::Hotel, "Hotel Bosna", -40); }},
+    {"SobaPolicija", [] { Views::PogledSoba(PlaceKind::Policija, "Policijska stanica Centar", 30); }},
+    {"SobaAgencija", [] { Views::PogledSoba(PlaceKind::Agencija, "Agencija Čuvar"); }},
+    {"LabUlaz",
+     [] {
+         Views::PogledLaboratorija({0, 0, 4});
+     }},
+    {"LabServerska",
+     [] {
+         Views::PogledLaboratorija({2, 0, 27});
+     }},
+    {"LabKomora",
+     [] {
+         Views::PogledLaboratorija({1, 0, 55});
+     }},
+    {"ProzorTerminal", Views::PogledTerminal},
+    {"ProzorKraj", [] { Lab::Finish(true); }},
 };
 
 class Photographer {
@@ -92,6 +119,7 @@ public:
         }
         Views::ZatvoriMeni();
         Views::FotoKraj();
+        Views::Napolje();
         shot.setUp();
         _rig.RunFor(SettleSeconds);
         _rig.RunUntil([] { return !Tasks::Busy(); }, 30);

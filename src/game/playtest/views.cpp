@@ -9,8 +9,11 @@
 #include "game/characters/player/player_controller.h"
 #include "game/characters/powers/powers.h"
 #include "game/core/flow/game_controller.h"
+#include "game/core/interaction/usable.h"
 #include "game/core/state/game_state.h"
 #include "game/interface/hud/hud.h"
+#include "game/places/interiors/interior.h"
+#include "game/places/lab/lab.h"
 #include "game/world/streaming/open_world.h"
 
 namespace mt::Views {
@@ -21,6 +24,7 @@ constexpr float CalmSeconds = 20;
 constexpr float PosingSeconds = 30;
 constexpr float GroupRadius = 15;
 constexpr float HubFloor = 0.1f;
+constexpr int RoomSeed = 7;
 
 Ref<Node> photoCamera;
 
@@ -115,6 +119,33 @@ void PogledAuto() {
 
 void PogledUlica() {
     Pogled({-1.5f, HubFloor, -58}, 180, -4);
+}
+
+void PogledSoba(PlaceKind kind, std::string_view name, float yaw) {
+    PlayerController* player = GameController::Player();
+    if (!player) return;
+    Interior::Enter(kind, name, RoomSeed, player->Position(), player->Yaw(), *player);
+    Pogled(player->Position() + Axis::Forward, yaw, 5);
+}
+
+void PogledLaboratorija(Vec3 position, float yaw) {
+    if (PlayerController* player = GameController::Player()) Lab::Enter(*player);
+    Pogled(Lab::Origin + position, yaw, 0);
+}
+
+void PogledUlazi() {
+    Pogled({-41, HubFloor, -171}, -90, -5);
+}
+
+void PogledTerminal() {
+    GameState::SetFlag("lab_dr_pobijedjen");
+    PogledLaboratorija({0, 0, 71});
+    auto* terminal = Interactable::Find<Usable>([](const Usable& point) { return point.uid == "lab_terminal"; });
+    if (terminal) terminal->Interact(*GameController::Player());
+}
+
+void Napolje() {
+    if (PlayerController* player = GameController::Player()) Interior::Exit(*player);
 }
 
 void PogledMapa() {

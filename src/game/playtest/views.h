@@ -4,7 +4,10 @@
 // a photo pose frames a subject through a still camera, to which the player's own eases. Each acts at once, restores
 // nothing, and does nothing when what it needs is missing.
 
+#include <string_view>
+
 #include "engine/base/math.h"
+#include "game/places/interiors/place_kind.h"
 
 namespace mt {
 
@@ -21,12 +24,21 @@ void PogledLampa();
 void PogledAuto();
 void PogledUlica();
 
+/// Just inside a room of that kind, looking that way.
+void PogledSoba(PlaceKind kind, std::string_view name, float yaw = 0);
+/// The position is relative to the laboratory's origin.
+void PogledLaboratorija(Vec3 position, float yaw = 0);
+void PogledUlazi();
+
 // Shortcuts
 
 void PogledMapa();
 void PogledMapaSvijeta();
 void ZatvoriMeni();
 void PogledNevidljiv();
+void PogledTerminal();
+/// Back out of a room or the laboratory.
+void Napolje();
 
 // Photo poses
 

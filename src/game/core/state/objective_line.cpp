@@ -10,6 +10,8 @@
 #include "game/core/state/game_state.h"
 #include "game/core/state/goal_direction.h"
 #include "game/interface/map/map_data.h"
+#include "game/places/interiors/interior.h"
+#include "game/places/lab/lab.h"
 
 namespace mt {
 namespace {
@@ -59,6 +61,7 @@ Task QuestTask() {
 std::string Directions() {
     const PlayerController* player = GameController::Player();
     if (!player) return "";
+    if (Interior::Inside && !Lab::Active) return "<color=#FFD24A>Izađi iz zgrade na izlaznim vratima (E)</color>";
     const std::optional<MapData::Goal> goal = MapData::ObjectivePosition();
     if (!goal) return "";
     const Camera* camera = Camera::Main();

@@ -80,7 +80,7 @@ void OpenWorld::Update() {
     PlayerController* player = GameController::Player();
     if (!player) return;
     const Vec3 center = Interior::Inside ? Interior::ReturnPos : player->Position();
-    Jobs::Tick(*player);
+    if (!Interior::Inside) Jobs::Tick(*player);
     StreamAround(center);
     ClearTheAir(center, *player);
     if (!Interior::Inside) KeepOnTheIsland(*player);

@@ -8,6 +8,7 @@
 #include "game/core/settings/settings.h"
 #include "game/places/hub/level01.h"
 #include "game/places/hub/siren_event.h"
+#include "support/find_by_uid.h"
 #include "support/game_session.h"
 #include "support/messages.h"
 
@@ -16,15 +17,7 @@ namespace {
 
 class Hub : public testing::Test {
 protected:
-    template <class T>
-    static T* Find(std::string_view uid) {
-        for (T* candidate : Scene::FindAll<T>()) {
-            if (candidate->uid == uid) return candidate;
-        }
-        return nullptr;
-    }
-
-    void Use(std::string_view uid) { Find<Usable>(uid)->Interact(game.Player()); }
+    void Use(std::string_view uid) { FindByUid<Usable>(uid)->Interact(game.Player()); }
 
     GameSession game;
     Messages messages;
@@ -77,7 +70,7 @@ TEST_F(Hub, ANoteRewardsOnceAndTheGeneratorKeepsRunningAfterAReload) {
     EXPECT_EQ(lamp(), 5);
     game.Play();
     EXPECT_EQ(lamp(), 5);
-    EXPECT_FALSE(Find<Usable>("generator"));
+    EXPECT_FALSE(FindByUid<Usable>("generator"));
 }
 
 TEST_F(Hub, ThreeFusesOpenTheLaboratoryForGood) {
@@ -96,19 +89,19 @@ TEST_F(Hub, ThreeFusesOpenTheLaboratoryForGood) {
     EXPECT_EQ(GameState::Count("osigurac"), 1);
     EXPECT_EQ(GameState::GetQuest("glavna_2"), QuestState::Zavrsena);
     EXPECT_EQ(GameState::GetQuest("glavna_3"), QuestState::Aktivna);
-    EXPECT_FALSE(Find<Door>("lab7"));
+    EXPECT_FALSE(FindByUid<Door>("lab7"));
     EXPECT_FALSE(doorwayIsBlocked());
 
     game.Play();
-    EXPECT_FALSE(Find<Door>("lab7"));
-    EXPECT_FALSE(Find<Usable>("lab7_panel"));
+    EXPECT_FALSE(FindByUid<Door>("lab7"));
+    EXPECT_FALSE(FindByUid<Usable>("lab7_panel"));
     EXPECT_FALSE(doorwayIsBlocked());
 }
 
 TEST_F(Hub, TheWatcherNoticesTheOpenGateAndTheLastCaptor) {
     game.Play();
     GameState::Flags.insert({"porazen_lejla_0", "porazen_lejla_2"});
-    Find<Door>("kapija_grada")->SetOpen(true);
+    FindByUid<Door>("kapija_grada")->SetOpen(true);
     game.RunFor(0.6f);
     EXPECT_TRUE(GameState::Flag("kapija_otvorena"));
     EXPECT_FALSE(GameState::Flag("lejla_cisto"));
