@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/graphics/light.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "game/characters/animals/animal.h"
 #include "game/characters/enemies/enemy.h"
@@ -59,9 +60,15 @@ void FotoOfTown(TownKind kind, Vec3 target, Vec3 camera, float playerBack) {
     if (const Town* town = Grad(kind)) Foto(town->Center() + target, town->Center() + camera, playerBack);
 }
 
-/// `camera` is in the subject's own space.
+/// `camera` is in the subject's own space. A subject that faces a wall is turned until the camera can see it.
 void FotoOf(const Component& subject, float targetHeight, Vec3 camera, float playerBack) {
-    Foto(Above(subject.Position(), targetHeight), subject.Position() + subject.Owner().Rotation() * camera, playerBack);
+    constexpr int Headings = 8;
+    const Vec3 target = Above(subject.Position(), targetHeight);
+    const auto viewpoint = [&] { return subject.Position() + subject.Owner().Rotation() * camera; };
+    for (int i = 0; i < Headings && Physics::LineCast(target, viewpoint()); ++i) {
+        subject.Owner().Rotate(YawRotation(360.0f / Headings));
+    }
+    Foto(target, viewpoint(), playerBack);
 }
 
 struct AnimalFraming {
@@ -211,8 +218,8 @@ void PogledZec() {
 void PogledProlaznici() {
     Pedestrian* dancer = FirstPedestrian(Pedestrian::Kind::Tiktoker);
     if (!dancer) return;
-    dancer->StartDance(PosingSeconds);
     FotoOf(*dancer, 1, {1.6f, 1.5f, 3.6f}, 7);
+    dancer->StartDance(PosingSeconds);
 }
 
 void PogledJutjuber() {

@@ -1,5 +1,6 @@
 #include "game/characters/enemies/enemy.h"
 
+#include "engine/animation/human_bones.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/graphics/light.h"
@@ -45,9 +46,11 @@ Color LabelColor(const EnemyStats& stats) {
     return stats.hunter ? Color{1, 0.35f, 0.25f} : Color{1, 0.6f, 0.55f};
 }
 
-void AddCap(Node& body) {
+/// It goes with the head, so that it nods and falls with its wearer.
+void AddCap(Node& body, Node* model) {
     Node& cap = body.AddChild("kapa", {0, 1.82f, 0});
     Primitives::Add(cap, "obod", Shape::Cylinder, Mats::Solid({0.05f, 0.1f, 0.3f}, 0.5f), {}, {0.3f, 0.05f, 0.3f});
+    if (Node* head = model ? FindBone(*model, HumanBone::Head) : nullptr) cap.SetParent(head, Keep::WorldPose);
 }
 
 }  // namespace
@@ -138,7 +141,7 @@ void Enemy::BuildBody() {
     const std::string& label = !title.empty() ? title : kind == "Komandant" ? "KOMANDANT K." : kind;
     Setup(modelName, label, LabelColor(*this), "Strazar");
     if (tint.a > 0) TintModel(anim->model.Get(), tint, Color::Shade(0.1f));
-    if (police) AddCap(Owner());
+    if (police) AddCap(Owner(), anim->model.Get());
     Owner().SetLocalScale(Vec3{size});
     _alert = Billboard::AddLabel(Owner(), "uzbuna", {0, 2.55f, 0}, {.characterSize = 0.08f, .fontSize = 64});
     ShowState();

@@ -68,7 +68,8 @@ void Bodyguard::Start() {
 
 void Bodyguard::PlaceGlasses() {
     const Vec3 head = _head ? _head->Position() : Above(Position(), 1.75f);
-    _glasses->SetPosition(head + Owner().Rotation() * GlassesFromHead);
+    const Quat look = _head ? _head->Rotation() : Owner().Rotation();
+    _glasses->SetPose(head + look * GlassesFromHead, look);
 }
 
 void Bodyguard::Update() {

@@ -2,7 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/navigation/navigation.h"
-#include "engine/physics/physics.h"
+#include "game/characters/body/open_ground.h"
 #include "engine/scene/node.h"
 #include "game/characters/people/bodyguard.h"
 #include "game/characters/people/pedestrian.h"
@@ -45,7 +45,7 @@ struct Area {
 };
 constexpr Area CentralSquare{{-18, -14}, {18, 14}};
 constexpr Area City{{-55, -165}, {55, -60}};
-constexpr int PlacingAttempts = 40;
+constexpr int PlacingAttempts = 80;
 constexpr float HighestStreet = 0.8f;
 
 constexpr Vec3 StarsHaunt{8, 0, -100};
@@ -63,7 +63,7 @@ Pedestrian& AddPedestrian(Node& parent, std::string_view name, Vec3 position, Ki
 std::optional<Vec3> TryStreetIn(const Area& area) {
     const float x = Random::Range(area.min.x, area.max.x);
     const float z = Random::Range(area.min.y, area.max.y);
-    const auto point = Navigation::Nearest({x, 0, z}, 4);
+    const auto point = OpenGroundNear({x, 0, z}, 4);
     return point && point->y < HighestStreet ? point : std::nullopt;
 }
 

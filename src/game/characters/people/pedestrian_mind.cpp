@@ -2,8 +2,10 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/node.h"
+#include "game/activities/law/law.h"
 #include "game/activities/vehicles/drivable.h"
 #include "game/characters/body/character_anim.h"
+#include "game/characters/body/open_ground.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/characters/people/pedestrian.h"
 #include "game/characters/player/player_controller.h"
@@ -30,6 +32,8 @@ constexpr std::string_view DanceLines[] = {
 };
 
 constexpr float KnockSpeed = 5;
+constexpr float RecklessSpeed = 12;
+constexpr float KnockHeat = 45;
 constexpr float KnockRange = 2.1f;
 constexpr float KnockThrow = 1.2f;
 constexpr float LyingSeconds = 4;
@@ -120,8 +124,9 @@ bool Pedestrian::ReactToCar(const Drivable& car) {
     return true;
 }
 
-void Pedestrian::KnockDown(Vec3 away, float /*speed*/) {
+void Pedestrian::KnockDown(Vec3 away, float speed) {
     SetMode(M::Pao, LyingSeconds);
+    Law::Report(speed > RecklessSpeed ? "Udario si pješaka velikom brzinom" : "Udario si pješaka", KnockHeat, Position());
     if (agent->IsOnMesh()) agent->Warp(Position() + away * KnockThrow);
     Shout("Ej! Pazi kako voziš!!");
 }
@@ -196,7 +201,7 @@ void Pedestrian::Wander() {
     const float range = vip ? StarWanderRange : WanderRange;
     const float x = Random::Range(-range, range);
     const float z = Random::Range(-range, range);
-    const auto goal = Navigation::Nearest(home + Vec3{x, 0, z}, 3);
+    const auto goal = OpenGroundNear(home + Vec3{x, 0, z}, 3);
     if (!goal || goal->y <= home.y - DeepestBelowHome || goal->y >= home.y + HighestAboveHome) return Hold(0.5f);
     SetMode(M::Hodanje);
     MoveTo(*goal, vip ? StarSpeed : Random::Range(1.05f, 1.45f));

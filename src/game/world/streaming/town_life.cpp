@@ -3,14 +3,19 @@
 #include <span>
 
 #include "engine/base/random.h"
-#include "engine/navigation/navigation.h"
+#include "game/activities/jobs/jobs.h"
 #include "game/characters/animals/animal.h"
+#include "game/characters/body/open_ground.h"
 #include "game/characters/people/pedestrian.h"
+#include "game/places/interiors/clerk.h"
 #include "game/world/generation/world_layout.h"
 #include "game/world/streaming/world_budget.h"
 
 namespace mt {
 namespace {
+
+/// Men and women by turns.
+constexpr std::array<std::string_view, 8> ClerkNames{"Hasan", "Emina", "Mujo", "Fata", "Suljo", "Zlata", "Edo", "Dženana"};
 
 constexpr int SpotAttempts = 12;
 constexpr float SpotSlack = 6;
@@ -25,7 +30,7 @@ std::optional<Vec3> Spot(const Town& town, float share) {
     for (int attempt = 0; attempt < SpotAttempts; ++attempt) {
         const float x = Random::Range(-reach, reach);
         const float z = Random::Range(-reach, reach);
-        const auto point = Navigation::Nearest(town.Center() + Vec3{x, 0, z}, SpotSlack);
+        const auto point = OpenGroundNear(town.Center() + Vec3{x, 0, z}, SpotSlack);
         if (point && std::abs(point->y - town.baseH) < SpotHeightRange) return point;
     }
     return std::nullopt;
@@ -38,6 +43,18 @@ void SpawnPedestrians(Node& root, const Town& town, int count) {
         const Pedestrian::Kind kind = town.kind != TownKind::City || i > 1 ? Prolaznik : i == 0 ? Jutjuber : Tiktoker;
         if (const auto spot = Spot(town, 0.6f)) Pedestrian::Create(root, *spot, kind);
     }
+}
+
+void SpawnJobGiver(Node& root, const Town& town) {
+    const auto spot = Spot(town, 0.25f);
+    if (!spot) return;
+    const std::string name(ClerkNames[town.id % ClerkNames.size()]);
+    const auto talk = [name, seed = town.id * 13 + 5, from = town.Center()](PlayerController&) {
+        Jobs::Talk(name, seed, from);
+    };
+    Clerk& clerk = Clerk::Create(root, *spot, Random::Range(0, 360), name + " · POSLOVI", "Pitaj za posao", talk, town.id % 2 == 1);
+    clerk.marker = "!";
+    clerk.tagColor = {1, 0.85f, 0.25f};
 }
 
 /// Cats and dogs by turns, and in a city a flock of pigeons.
@@ -57,6 +74,7 @@ void SpawnAnimals(Node& root, const Town& town) {
 
 void SpawnLife(Node& root, const Town& town, const WorldBudget& budget) {
     SpawnPedestrians(root, town, budget.pedestrians[static_cast<int>(town.kind)]);
+    SpawnJobGiver(root, town);
     SpawnAnimals(root, town);
 }
 
