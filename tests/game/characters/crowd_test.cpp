@@ -96,7 +96,7 @@ TEST_F(Crowd, ACarScaresThoseInItsWayAndKnocksDownThoseItPassesFast) {
         Vec3 offset;
         bool dodges, falls;
     } cases[] = {
-        {8, {0.5f, 0, 8}, true, false},   {8, {0.5f, 0, -8}, false, false}, {-6, {0.5f, 0, -8}, true, false},
+        {8, {0.5f, 0, 8}, true, false},     {8, {0.5f, 0, -8}, false, false},   {-6, {0.5f, 0, -8}, true, false},
         {2.5f, {0.5f, 0, 8}, false, false}, {4.5f, {1.9f, 0, 0}, false, false}, {7, {1.9f, 0, 0}, false, true},
     };
     Builder builder(*square);
@@ -182,7 +182,8 @@ TEST_F(Crowd, EachHandlePaysItsRewardOnce) {
         bool vip;
         std::string_view flag;
         int xp;
-    } cases[] = {{Jutjuber, false, "vlog_@a", 20}, {Tiktoker, false, "ples_@a", 20}, {Jutjuber, true, "selfie_zvijezda", 50}};
+    } cases[] = {
+        {Jutjuber, false, "vlog_@a", 20}, {Tiktoker, false, "ples_@a", 20}, {Jutjuber, true, "selfie_zvijezda", 50}};
     for (const auto& [kind, vip, flag, xp] : cases) {
         GameState::Xp = 0;
         for (const float x : {20, 25}) {
@@ -203,7 +204,9 @@ TEST_F(Crowd, ThePlayersDanceEndsWithTheTimeHisStepsOrHisPartner) {
     game.Step(2);
     const std::function<void()> endings[] = {
         [&] { game.RunFor(5.1f); },
-        [&] { game.Player().velocity = {-5, 0, 0}; },
+        [&] {
+            game.Player().velocity = {-5, 0, 0};
+        },
         [&] { dancer.Owner().Destroy(); },
     };
     for (const auto& end : endings) {
@@ -269,9 +272,8 @@ TEST(TownLife, AFarCityFillsAndEmptiesWithoutLeavingAnythingBehind) {
     GameSession game;
     game.Play();
     for (Enemy& enemy : Enemy::All) enemy.Owner().Destroy();
-    const Town& city = *std::ranges::max_element(OpenWorld::I->Towns(), {}, [](const Town& town) {
-        return town.kind == TownKind::City ? Length(town.c) : 0;
-    });
+    const Town& city = *std::ranges::max_element(
+        OpenWorld::I->Towns(), {}, [](const Town& town) { return town.kind == TownKind::City ? Length(town.c) : 0; });
     const Vec3 start = game.Player().Position();
     const int hubCrowd = Pedestrian::All.Count();
     const auto census = [] {
@@ -294,7 +296,7 @@ TEST(TownLife, AFarCityFillsAndEmptiesWithoutLeavingAnythingBehind) {
         Clerk* jobGiver = life.GetInChildren<Clerk>();
         ASSERT_TRUE(jobGiver);
         jobGiver->Interact(game.Player());
-        EXPECT_TRUE(game.Player().Locked());
+        EXPECT_TRUE(game.Hud().MenuOpen());
         game.Hud().Close();
 
         std::vector<Ref<Node>> nodes;

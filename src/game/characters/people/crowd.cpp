@@ -2,8 +2,8 @@
 
 #include "engine/base/random.h"
 #include "engine/navigation/navigation.h"
-#include "game/characters/body/open_ground.h"
 #include "engine/scene/node.h"
+#include "game/characters/body/open_ground.h"
 #include "game/characters/people/bodyguard.h"
 #include "game/characters/people/pedestrian.h"
 #include "game/core/settings/settings.h"

@@ -126,7 +126,8 @@ bool Pedestrian::ReactToCar(const Drivable& car) {
 
 void Pedestrian::KnockDown(Vec3 away, float speed) {
     SetMode(M::Pao, LyingSeconds);
-    Law::Report(speed > RecklessSpeed ? "Udario si pješaka velikom brzinom" : "Udario si pješaka", KnockHeat, Position());
+    Law::Report(speed > RecklessSpeed ? "Udario si pješaka velikom brzinom" : "Udario si pješaka", KnockHeat,
+                Position());
     if (agent->IsOnMesh()) agent->Warp(Position() + away * KnockThrow);
     Shout("Ej! Pazi kako voziš!!");
 }

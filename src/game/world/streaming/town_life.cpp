@@ -15,7 +15,8 @@ namespace mt {
 namespace {
 
 /// Men and women by turns.
-constexpr std::array<std::string_view, 8> ClerkNames{"Hasan", "Emina", "Mujo", "Fata", "Suljo", "Zlata", "Edo", "Dženana"};
+constexpr std::array<std::string_view, 8> ClerkNames{"Hasan", "Emina", "Mujo", "Fata",
+                                                     "Suljo", "Zlata", "Edo",  "Dženana"};
 
 constexpr int SpotAttempts = 12;
 constexpr float SpotSlack = 6;
@@ -52,7 +53,8 @@ void SpawnJobGiver(Node& root, const Town& town) {
     const auto talk = [name, seed = town.id * 13 + 5, from = town.Center()](PlayerController&) {
         Jobs::Talk(name, seed, from);
     };
-    Clerk& clerk = Clerk::Create(root, *spot, Random::Range(0, 360), name + " · POSLOVI", "Pitaj za posao", talk, town.id % 2 == 1);
+    Clerk& clerk = Clerk::Create(root, *spot, Random::Range(0, 360), name + " · POSLOVI", "Pitaj za posao", talk,
+                                 town.id % 2 == 1);
     clerk.marker = "!";
     clerk.tagColor = {1, 0.85f, 0.25f};
 }
