@@ -11,6 +11,7 @@
 #include "game/activities/law/law.h"
 #include "game/activities/vehicles/drivable.h"
 #include "game/activities/vehicles/vehicles.h"
+#include "game/characters/animals/animal.h"
 #include "game/characters/body/character_anim.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/characters/people/bodyguard.h"
@@ -292,6 +293,7 @@ TEST(TownLife, AFarCityFillsAndEmptiesWithoutLeavingAnythingBehind) {
         for (Pedestrian* one : people) EXPECT_TRUE(one->agent->IsOnMesh() && !IsUnderARoof(*one));
         EXPECT_EQ(people[0]->kind, Jutjuber);
         ASSERT_EQ(people[1]->kind, Tiktoker);
+        EXPECT_EQ(life.GetAllInChildren<Animal>().size(), 3 + 6) << "pets and pigeons";
 
         Clerk* jobGiver = life.GetInChildren<Clerk>();
         ASSERT_TRUE(jobGiver);

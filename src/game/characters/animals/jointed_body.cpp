@@ -92,7 +92,8 @@ private:
         };
         const Joints joints = leg.pair.front ? Joints{1.4f, 0.92f, -82, 0} : Joints{-0.9f, 0.95f, -95, 165};
         const float amplitude = _gait * (22 + 18 * _run);
-        const float lift = std::max(0.0f, std::cos(_phase + leg.phase));
+        // A front knee bends as the leg swings forward; a hind one straightens as the leg pushes back.
+        const float lift = std::max(0.0f, std::cos(_phase + leg.phase) * (leg.pair.front ? -1.0f : 1.0f));
         const float upper = leg.pair.restUpper + amplitude * std::sin(_phase + leg.phase);
         const float lower = leg.pair.restLower + amplitude * lift * joints.kneeLift;
         PoseLeg(leg, -Drop() * joints.sinking, Lerp(upper, joints.lyingUpper, Lowered()),
@@ -131,6 +132,7 @@ private:
             const float curl = IsLying() ? 18 : 0;
             const float yaw = curl + (8 + 4 * along) * std::sin(Clock::Time() * 1.3f - 0.7f * along);
             float pitch = i == 0 ? 90 * _gait - 20 - 60 * Lowered() : 10 - 24 * _gait - 10 * Lowered();
+            if (i == 1) pitch += 75 * Lowered();  // it has reached the ground, and lies along it from here
             if (i + 1 == _rig.tail.size()) pitch -= 10 * _gait;
             _rig.tail[i]->SetLocalRotation(Euler(pitch, yaw, 0));
         }
