@@ -16,6 +16,8 @@
 #include "game/interface/hud/speedometer.h"
 #include "game/interface/hud/status_panel.h"
 #include "game/interface/kit/ui_kit.h"
+#include "game/interface/map/map_view.h"
+#include "game/interface/map/minimap.h"
 #include "game/multiplayer/net.h"
 
 namespace mt {
@@ -29,7 +31,7 @@ void AddKeyHints(Widget& root) {
                  "WASD kretanje · Miš kamera · SHIFT sprint · SPACE skok · CTRL čučanj · E interakcija · "
                  "Lijevi klik napad · TAB inventar · J misije · M mapa · ESC pauza",
                  14, UiKit::Muted, Align::LowerLeft)
-        .Anchor({0, 0}, {1, 0}, {24, 8}, {-24, 30});
+        .Anchor({0, 0}, {1, 0}, {250, 8}, {-24, 30});  // Clear of the place name under the minimap.
 }
 
 }  // namespace
@@ -45,6 +47,7 @@ Hud& Hud::Create(GameController& game) {
 void Hud::Build(Widget& canvas) {
     _canvas = canvas;
     _root = UiKit::Full(canvas, "prikaz");
+    Minimap::Create(Root());  // First, so that it covers none of the text that shares its corner.
     Root().Add<StatusPanel>("statistike");
     Root().Add<PowerBar>("moci");
     Root().Add<ObjectivePanel>("cilj");
@@ -123,7 +126,14 @@ void Hud::Toggle(std::string_view name) {
     if (_overlayName == "dialog" || _overlayName == "death" || StartupGate::IsShowing()) return;
     if (name == "inventory") OpenInventory();
     if (name == "journal") OpenJournal();
+    if (name == "map") OpenMap();
     if (name == "pause") OpenPause();
+}
+
+void Hud::OpenMap() {
+    Widget& content = OpenWindow("map", {1240, 700}, "MAPA");
+    content.Add<MapView>("mapa").Prefer({1200, 560});
+    AddCloseButton(content, "Zatvori (M)", 220);
 }
 
 bool Hud::MenuOpen() const {

@@ -49,6 +49,7 @@ public:
 
     void OpenInventory(InventoryTab tab = InventoryTab::Items);
     void OpenJournal();
+    void OpenMap();
     void OpenPause();
     void OpenSlots(bool saving);
     void ShowDeath();

@@ -6,7 +6,11 @@
 #include "engine/navigation/navigation.h"
 #include "engine/scene/clock.h"
 #include "game/characters/enemies/enemy.h"
+#include "game/characters/people/bodyguard.h"
+#include "game/characters/people/pedestrian.h"
 #include "game/core/state/game_state.h"
+#include "game/places/interiors/interior.h"
+#include "game/world/streaming/map_images.h"
 #include "game/world/streaming/open_world.h"
 
 namespace mt {
@@ -63,6 +67,7 @@ Rect MapData::World() {
 }
 
 std::string MapData::LocationName(Vec3 position) {
+    if (Interior::Inside) return Interior::Name;
     if (OpenWorld::I && !OpenWorld::InHub(position)) return OpenWorld::I->LocationName(position);
     for (const Area& area : std::views::reverse(Areas)) {
         if (area.ground.Contains(ToGround(position))) return std::string(area.name);
@@ -70,13 +75,17 @@ std::string MapData::LocationName(Vec3 position) {
     return OpenWorld::I ? "Morvena Trusa" : "Divljina";
 }
 
+bool MapData::Discovered(std::string_view place) {
+    return std::ranges::find(GameState::Discovered, place) != GameState::Discovered.end();
+}
+
 bool MapData::Known(size_t area) {
-    return area < HomeAreas || std::ranges::count(GameState::Discovered, Areas[area].name) > 0 ||
+    return area < HomeAreas || Discovered(Areas[area].name) ||
            std::ranges::all_of(Antennas, GameState::Flag);
 }
 
 bool MapData::IsFriend(const NpcBase& character) {
-    return character.IsActive() && !dynamic_cast<const Enemy*>(&character);
+    return character.IsActive() && !dynamic_cast<const Enemy*>(&character) && !dynamic_cast<const Pedestrian*>(&character) && !dynamic_cast<const Bodyguard*>(&character);
 }
 
 void MapData::UpdateRoute(Vec3 from, bool force) {
@@ -95,6 +104,18 @@ void MapData::UpdateRoute(Vec3 from, bool force) {
     } else {
         _route.clear();
     }
+}
+
+TexturePtr MapData::WorldTex() {
+    return OpenWorld::I ? OpenWorld::I->Maps().WorldTexture() : nullptr;
+}
+
+TexturePtr MapData::RegionTex() {
+    return OpenWorld::I ? OpenWorld::I->Maps().RegionTexture() : nullptr;
+}
+
+Rect MapData::RegionRect() {
+    return OpenWorld::I ? OpenWorld::I->Maps().RegionArea() : Rect{};
 }
 
 }  // namespace mt

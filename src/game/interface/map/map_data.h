@@ -11,12 +11,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/color.h"
+#include "engine/graphics/texture.h"
+#include "engine/scene/routine.h"
 #include "game/world/generation/landscape.h"
 
 namespace mt {
 
+class Image;
 class NpcBase;
+class Widget;
 struct Objective;
 
 class MapData {
@@ -49,6 +52,7 @@ public:
     /// 0 for north and 90 for +x, which on a map is anticlockwise.
     static float MapAngle(Vec3 direction) { return Degrees(std::atan2(direction.x, -direction.z)); }
     static std::string LocationName(Vec3 position);
+    static bool Discovered(std::string_view place);
     /// Whether the entry of `Areas` may be named on the map.
     static bool Known(size_t area);
     /// Whether the maps mark this character as a friend.
@@ -70,6 +74,29 @@ public:
     static bool RouteToWaypoint() { return _routeToWaypoint; }
     /// Call it every frame: unless forced, it rebuilds the route only now and then. Arriving clears the waypoint.
     static void UpdateRoute(Vec3 from, bool force = false);
+
+    // The pictures. Each is null until it has been made.
+
+    static TexturePtr WorldTex();
+    /// The player's surroundings in more detail, and the ground that this covers.
+    static TexturePtr RegionTex();
+    static Rect RegionRect();
+    /// Covers `Hub`.
+    static inline TexturePtr Snapshot;
+    /// Ends once there is a snapshot. Every caller carries the work on from where it stands, so a view that closes
+    /// early leaves nobody waiting.
+    static Routine Build();
+
+    // Icons. The shapes are white, for an image to tint.
+
+    static TexturePtr Circle();
+    static TexturePtr Ring();
+    static TexturePtr Dot();
+    static TexturePtr Arrow();
+    static TexturePtr Star();
+    static TexturePtr Diamond();
+    /// At the parent's centre. It takes no pointer.
+    static Image& Icon(Widget& parent, TexturePtr sprite, Color color, float size, std::string_view name = "ikona");
 
 private:
     static std::optional<Vec3> Resolve(const Objective& objective, Vec3 from);

@@ -1,6 +1,8 @@
 // Quests name items and flags, not places. This file finds the thing in the scene that an objective is about.
 
 #include "engine/base/text.h"
+#include "game/activities/jobs/jobs.h"
+#include "game/characters/people/mirza.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/interaction/door.h"
@@ -10,6 +12,7 @@
 #include "game/core/state/game_state.h"
 #include "game/interface/map/guide.h"
 #include "game/interface/map/map_data.h"
+#include "game/places/lab/lab.h"
 
 namespace mt {
 namespace {
@@ -33,9 +36,18 @@ Place NearestPickup(std::string_view item, Vec3 from) {
     return nearest;
 }
 
+Place WhereMirzaIs() {
+    return PlaceOf(NpcBase::Everyone.Find([](NpcBase& character) { return dynamic_cast<NpcMirza*>(&character); }));
+}
+
 Place InTheLab(std::string_view flag) {
     if (!flag.starts_with("lab_") && flag != "poglavlje_3") return {};
-    return LabEntrance;
+    return Lab::Active ? Lab::Target(flag) : LabEntrance;
+}
+
+Place WithMirza(std::string_view flag) {
+    if (!Text::Contains(flag, "razgovor") && !Text::Contains(flag, "predan")) return {};
+    return WhereMirzaIs();
 }
 
 Place AtTheGate(std::string_view flag) {
@@ -55,7 +67,7 @@ Place AtAUsePoint(std::string_view flag) {
 
 Place WhereFlagIsSet(std::string_view flag) {
     if (flag.empty()) return {};
-    for (const auto look : {InTheLab, AtTheGate, AtAZone, AtAUsePoint}) {
+    for (const auto look : {InTheLab, WithMirza, AtTheGate, AtAZone, AtAUsePoint}) {
         if (const Place place = look(flag)) return place;
     }
     return flag == "u_gradu" ? Place(InTheCity) : std::nullopt;
@@ -66,6 +78,7 @@ Place WhereFlagIsSet(std::string_view flag) {
 std::optional<MapData::Goal> MapData::ObjectivePosition() {
     const PlayerController* player = GameController::Player();
     if (!player) return {};
+    if (Jobs::Active) return Goal{Jobs::Target(), Jobs::Active->label};
     for (const std::string_view quest : QuestDB::ObjOrder) {
         if (GameState::GetQuest(quest) != QuestState::Aktivna) continue;
         const int current = GameState::CurrentObjective(quest);
@@ -73,6 +86,8 @@ std::optional<MapData::Goal> MapData::ObjectivePosition() {
         const Objective& objective = QuestDB::Get(quest).objectives[current];
         if (const Place place = Resolve(objective, player->Position())) return Goal{*place, objective.text};
     }
+    if (GameState::GetQuest("glavna_1") != QuestState::Dostupna) return {};
+    if (const Place mirza = WhereMirzaIs()) return Goal{*mirza, "Pronađi Mirzu"};
     return {};
 }
 

@@ -1,0 +1,43 @@
+#include "game/interface/map/guide.h"
+
+#include <gtest/gtest.h>
+
+#include "game/core/state/game_state.h"
+
+namespace mt {
+namespace {
+
+TEST(Guide, LeadsToTheNearestStepThatIsStillOpen) {
+    GameState::NewGame();
+    const Objective fuses{.item = "osigurac"};
+    const Vec3 inTheCity{0, 0, -100};
+    for (const auto& [title, flag] : {std::pair{"Osigurač 3", "uzeto_osigurac_grad"},
+                                      {"Osigurač 2", "uzeto_drop_komandant"},
+                                      {"Osigurač 1", "uzeto_osigurac_suma"}}) {
+        EXPECT_TRUE(Guide::Next(fuses, inTheCity).value().text.starts_with(title)) << title;
+        GameState::SetFlag(flag);
+    }
+    EXPECT_FALSE(Guide::Next(fuses, inTheCity));
+    EXPECT_EQ(Guide::Steps(fuses).size(), 3u);
+    EXPECT_TRUE(Guide::Steps({.item = "baterija"}).empty());
+
+    const Objective key{.item = "kljuc_skladista"};
+    GameState::AddItem(key.item);
+    EXPECT_FALSE(Guide::Next(key, {}));
+    GameState::RemoveItem(key.item);
+    EXPECT_TRUE(Guide::Next(key, {}));
+}
+
+TEST(Guide, NamesTheCompassDirection) {
+    const struct {
+        Vec3 to;
+        std::string_view word;
+    } cases[] = {
+        {{0, 0, -9}, "sjever"},     {{9, 0, 0}, "istok"},    {{0, 0, 9}, "jug"},       {{-9, 0, 9}, "jugozapad"},
+        {{9, 0, -9}, "sjeveroistok"}, {{-1, 0, -9}, "sjever"}, {{2.9f, 50, 0}, "ovdje"},
+    };
+    for (const auto& [to, word] : cases) EXPECT_EQ(Guide::Compass({}, to), word);
+}
+
+}  // namespace
+}  // namespace mt

@@ -1,0 +1,82 @@
+#include "game/interface/map/minimap.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/graphics/effect.h"
+#include "engine/graphics/environment.h"
+#include "engine/graphics/light.h"
+#include "game/geometry/mats.h"
+#include "game/geometry/primitives.h"
+#include "game/interface/map/map_data.h"
+#include "game/places/lab/lab.h"
+#include "support/game_session.h"
+
+namespace mt {
+namespace {
+
+Widget& Part(std::string_view name) {
+    return *Scene::Find<Minimap>()->Owner().FindDescendant(name)->Get<Widget>();
+}
+
+TEST(Minimap, TurnsWithTheViewAndKeepsFarMarkersOnItsRim) {
+    GameSession game;
+    game.Play();
+    game.Player().Teleport({0, 0.1f, 6}, 90);
+    game.Step(2);
+    EXPECT_LT(Distance(Part("sjever").Offset(), {103, 0}), 1);
+    EXPECT_TRUE(Part("cilj").IsShown());
+
+    MapData::HasWaypoint = true;
+    for (const auto& [waypoint, onDisc] : {std::pair<Vec3, Vec2>{{22, 0, 6}, {0, 42}}, {{0, 0, 1006}, {-98, 0}}}) {
+        MapData::Waypoint = waypoint;
+        game.Step();
+        EXPECT_LT(Distance(Part("marker").Offset(), onDisc), 1);
+        EXPECT_FALSE(Part("cilj").IsShown());
+    }
+}
+
+TEST(Minimap, LiesBeneathTheChatWidensOutsideTheHubAndHidesIndoors) {
+    GameSession game;
+    game.Play();
+    const Minimap& minimap = *Scene::Find<Minimap>();
+    EXPECT_LT(minimap.Owner().SiblingIndex(), game.Hud().Root().Owner().FindChild("online")->SiblingIndex());
+
+    game.Player().Teleport({0, 3, 95}, 0);
+    game.RunFor(1);
+    EXPECT_NEAR(minimap.MetersVisible(), 102.5f, 1);
+
+    Lab::Enter(game.Player());
+    game.Step();
+    EXPECT_EQ(minimap.alpha, 0);
+    Lab::Exit(game.Player());
+    game.Step();
+    EXPECT_EQ(minimap.alpha, 1);
+}
+
+TEST(HubSnapshot, ShowsTheGroundTheRightWayRoundWithNobodyOnIt) {
+    GameSession game(Output::OffScreen, {320, 180});
+    game.Play();
+    const auto addRedSlab = [](Node& parent, Vec3 position) {
+        Primitives::Add(parent, "ploca", Shape::Cube, Mats::Solid({1, 0, 0}), {}, {4, 1, 4}).SetPosition(position);
+    };
+    const auto isRedAt = [](Vec3 position) {
+        const Bitmap& picture = MapData::Snapshot->Pixels();
+        const Vec2 uv = (MapData::Hub.Max() - ToGround(position)) / MapData::Hub.Size();
+        const Pixel pixel = picture.At(RoundToInt(uv.x * picture.width), RoundToInt(uv.y * picture.height));
+        return pixel.r > 200 && pixel.g < 130;
+    };
+    const Vec3 standing{100, 40, -120}, carried{-60, 40, 50};
+    addRedSlab(Node::Create("oznaka"), standing);
+    addRedSlab(game.Player().Owner(), carried);
+    const int lights = Light::All.Count(), effects = Effect::All.Count();
+
+    ASSERT_TRUE(game.RunUntil([] { return MapData::Snapshot != nullptr; }));
+    EXPECT_TRUE(isRedAt(standing));
+    EXPECT_FALSE(isRedAt(carried));
+    EXPECT_EQ(Light::All.Count(), lights);
+    EXPECT_GE(Effect::All.Count(), effects);
+    EXPECT_TRUE(Environment::Current().fog.enabled);
+}
+
+}  // namespace
+}  // namespace mt
