@@ -25,10 +25,8 @@ namespace {
 constexpr int SettlingFrames = 2;
 constexpr int StripRows = 320;
 constexpr float CameraHeight = 220;
-constexpr CameraSettings FromAbove{.nearPlane = 1,
-                                   .farPlane = 400,
-                                   .background = Color{0.16f, 0.2f, 0.14f},
-                                   .postProcessing = false};
+constexpr CameraSettings FromAbove{
+    .nearPlane = 1, .farPlane = 400, .background = Color{0.16f, 0.2f, 0.14f}, .postProcessing = false};
 
 constexpr Color Daylight{0.62f, 0.62f, 0.6f};
 constexpr Vec3 SunAngles{62, 145, 0};
@@ -95,7 +93,8 @@ Int2 PictureSize() {
 Bitmap PhotographStrip(Int2 pictureSize, int firstRow) {
     const int rows = std::min(StripRows, pictureSize.y - firstRow);
     const float metresPerRow = MapData::Hub.height / pictureSize.y;
-    const Vec3 eye{MapData::Hub.Center().x, CameraHeight, MapData::Hub.Max().y - (firstRow + rows / 2.0f) * metresPerRow};
+    const Vec3 eye{MapData::Hub.Center().x, CameraHeight,
+                   MapData::Hub.Max().y - (firstRow + rows / 2.0f) * metresPerRow};
 
     const Studio studio(Settings::IsMobile() ? 1 : 4);
     Camera& camera = Node::Create("MapaKamera", eye, LookRotation(Axis::Down, Axis::Back)).Add<Camera>(FromAbove);
@@ -117,7 +116,8 @@ void Grade(Bitmap& picture) {
         for (int x = 0; x < picture.width; ++x) {
             Pixel& pixel = picture.At(x, y);
             const Vec3 color(pixel.r, pixel.g, pixel.b);
-            const glm::ivec3 step = (color * Saturation + Dot(color, LumaWeights) * (1 - Saturation)) * Vec3(StepsPerByte);
+            const glm::ivec3 step =
+                (color * Saturation + Dot(color, LumaWeights) * (1 - Saturation)) * Vec3(StepsPerByte);
             pixel = {curves[step.x].r, curves[step.y].g, curves[step.z].b};
         }
     });

@@ -80,12 +80,12 @@ bool MapData::Discovered(std::string_view place) {
 }
 
 bool MapData::Known(size_t area) {
-    return area < HomeAreas || Discovered(Areas[area].name) ||
-           std::ranges::all_of(Antennas, GameState::Flag);
+    return area < HomeAreas || Discovered(Areas[area].name) || std::ranges::all_of(Antennas, GameState::Flag);
 }
 
 bool MapData::IsFriend(const NpcBase& character) {
-    return character.IsActive() && !dynamic_cast<const Enemy*>(&character) && !dynamic_cast<const Pedestrian*>(&character) && !dynamic_cast<const Bodyguard*>(&character);
+    return character.IsActive() && !dynamic_cast<const Enemy*>(&character) &&
+           !dynamic_cast<const Pedestrian*>(&character) && !dynamic_cast<const Bodyguard*>(&character);
 }
 
 void MapData::UpdateRoute(Vec3 from, bool force) {

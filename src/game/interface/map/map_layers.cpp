@@ -1,6 +1,5 @@
 #include "game/interface/map/map_layers.h"
 
-
 #include "engine/ui/painter.h"
 #include "game/interface/map/map_data.h"
 
@@ -37,11 +36,13 @@ void MapLayer::OnAdded() {
 
 void MapPicture::Draw(Painter& painter) {
     Painter metres = painter;
-    metres.placement = painter.placement * Placement{LaidOutSize() / 2.0f, MapFrame::Turned({frame.scale, 0}, -frame.heading)};
+    metres.placement =
+        painter.placement * Placement{LaidOutSize() / 2.0f, MapFrame::Turned({frame.scale, 0}, -frame.heading)};
     const Rect inSight = Rect::Around(frame.center, Vec2(Length(LaidOutSize()) / frame.scale));
 
     DrawSheet(metres, frame.center, {MapData::World(), MapData::WorldTex()}, inSight);
-    for (const Sheet& detail : {Sheet{MapData::RegionRect(), MapData::RegionTex()}, {MapData::Hub, MapData::Snapshot}}) {
+    for (const Sheet& detail :
+         {Sheet{MapData::RegionRect(), MapData::RegionTex()}, {MapData::Hub, MapData::Snapshot}}) {
         if (detail.texture) DrawSheet(metres, frame.center, detail, inSight);
     }
 }

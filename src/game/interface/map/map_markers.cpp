@@ -60,8 +60,8 @@ void MapMarkers::NameAreas() {
     for (size_t i = MapData::HomeAreas; i < MapData::Areas.size(); ++i) {
         if (!MapData::Known(i)) continue;
         const auto& [name, ground] = MapData::Areas[i];
-        _labels.push_back(
-            {AddName(*this, Text::Upper(name), 13, 0.92f, true), FromGround(ground.Center()), OpenWorld::I ? HubAreaZoom : 0});
+        _labels.push_back({AddName(*this, Text::Upper(name), 13, 0.92f, true), FromGround(ground.Center()),
+                           OpenWorld::I ? HubAreaZoom : 0});
     }
 }
 
@@ -79,7 +79,8 @@ void MapMarkers::MarkBusinesses() {
     for (const Poi::Item& place : Poi::All()) {
         const bool prominent = place.kind == PlaceKind::Hotel || place.kind == PlaceKind::Policija;
         Image& icon = MapData::Icon(*this, MapData::Diamond(), Poi::Col(place.kind), prominent ? 24 : 20, "zgrada");
-        const TextStyle letter{.size = 10, .color = Colors::Black, .align = Align::Center, .bold = true, .wraps = false};
+        const TextStyle letter{
+            .size = 10, .color = Colors::Black, .align = Align::Center, .bold = true, .wraps = false};
         icon.Add<Label>("slovo", Poi::Letter(place.kind), letter).Stretch();
         const float leastZoom = OpenWorld::InHub(place.pos) ? HubBusinessZoom : LookOf(place.townKind).businessZoom;
         _labels.push_back({icon, place.pos, leastZoom});

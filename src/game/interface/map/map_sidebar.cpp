@@ -53,9 +53,8 @@ std::vector<const Town*> DiscoveredTowns() {
     for (const Town& town : OpenWorld::I->Towns()) {
         if (MapData::Discovered(town.name)) towns.push_back(&town);
     }
-    std::ranges::sort(towns, [](const Town* a, const Town* b) {
-        return a->kind != b->kind ? a->kind > b->kind : a->name < b->name;
-    });
+    std::ranges::sort(
+        towns, [](const Town* a, const Town* b) { return a->kind != b->kind ? a->kind > b->kind : a->name < b->name; });
     return towns;
 }
 
@@ -73,7 +72,8 @@ std::string Facts() {
                                     player ? MapData::LocationName(player->Position()) : "—", goal ? goal->label : "—");
     if (!MapData::Route().empty()) facts += "\n<b>Ruta:</b> " + RouteLength();
     if (OpenWorld::I) {
-        facts += fmt::format("\n<b>Otkriveno:</b> {}/{} naselja", DiscoveredTowns().size(), OpenWorld::I->Towns().size());
+        facts +=
+            fmt::format("\n<b>Otkriveno:</b> {}/{} naselja", DiscoveredTowns().size(), OpenWorld::I->Towns().size());
     }
     return facts;
 }

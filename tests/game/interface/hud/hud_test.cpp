@@ -35,8 +35,8 @@ TEST_F(HudTest, MenuKeysSwapWindowsAndTheWorldWaitsBehindThem) {
         Key key;
         std::string_view open;
     } presses[] = {
-        {Key::Tab, "inventory"}, {Key::J, "journal"},     {Key::J, ""},      {Key::T, ""},
-        {Key::Escape, "pause"},  {Key::Tab, "inventory"}, {Key::Escape, ""}, {Key::M, "map"}, {Key::M, ""},
+        {Key::Tab, "inventory"}, {Key::J, "journal"}, {Key::J, ""},    {Key::T, ""}, {Key::Escape, "pause"},
+        {Key::Tab, "inventory"}, {Key::Escape, ""},   {Key::M, "map"}, {Key::M, ""},
     };
     for (const auto& [key, open] : presses) {
         Press(key);

@@ -33,7 +33,7 @@ TEST(Guide, NamesTheCompassDirection) {
         Vec3 to;
         std::string_view word;
     } cases[] = {
-        {{0, 0, -9}, "sjever"},     {{9, 0, 0}, "istok"},    {{0, 0, 9}, "jug"},       {{-9, 0, 9}, "jugozapad"},
+        {{0, 0, -9}, "sjever"},       {{9, 0, 0}, "istok"},    {{0, 0, 9}, "jug"},       {{-9, 0, 9}, "jugozapad"},
         {{9, 0, -9}, "sjeveroistok"}, {{-1, 0, -9}, "sjever"}, {{2.9f, 50, 0}, "ovdje"},
     };
     for (const auto& [to, word] : cases) EXPECT_EQ(Guide::Compass({}, to), word);
