@@ -11,6 +11,14 @@
 #include "game/playtest/diagnostics.h"
 #include "game/playtest/views.h"
 #include "rig.h"
+#include "game/activities/law/law.h"
+#include "game/activities/jobs/jobs.h"
+#include "game/activities/law/law_runner.h"
+#include "game/activities/law/police_car.h"
+#include "game/activities/law/security.h"
+#include "game/activities/law/services.h"
+#include "game/characters/player/player_controller.h"
+#include "game/world/streaming/open_world.h"
 
 namespace mt {
 namespace {
@@ -31,6 +39,25 @@ struct MenuShot {
 
 Hud& TheHud() {
     return *GameController::CurrentHud();
+}
+
+/// With a record to show. Nobody comes for it.
+void OpenPoliceDesk() {
+    Law::Escalate(2);
+    Services::PoliceTalk();
+    Law::Reset();
+    Law::SetBounty(0);
+}
+
+/// In the city's main street, with a police car and an officer on their way.
+void StartChase() {
+    constexpr Vec3 Street{0, 0.1f, -70};
+    OpenWorld::I->Prewarm(Street);
+    GameController::Player()->Teleport(Street, 180);
+    Law::Escalate(3);
+    LawRunner& runner = *Scene::Find<LawRunner>();
+    PoliceCar::Spawn(Street + Axis::Back * 50.0f, runner).Owner().SetYaw(0);
+    runner.SpawnOfficer(Street + Vec3{3, 0, -24});
 }
 
 constexpr MenuShot MenuShots[] = {
@@ -54,6 +81,10 @@ constexpr Shot GameShots[] = {
     {"ProzorPauza", [] { TheHud().OpenPause(); }},
     {"ProzorPozicije", [] { TheHud().OpenSlots(true); }},
     {"ProzorSmrt", [] { TheHud().ShowDeath(); }},
+    {"ProzorPoslovi", [] { Jobs::Talk("Haris", 991, {-40, 0, -180}); }},
+    {"ProzorHotel", [] { Services::HotelTalk("Hotel Zvijezda"); }},
+    {"ProzorAgencija", Security::Talk},
+    {"ProzorPolicija", OpenPoliceDesk},
     {"PogledMapa", Views::PogledMapa},
 
     {"PogledMacka", Views::PogledMacka},
@@ -99,6 +130,8 @@ constexpr Shot GameShots[] = {
      }},
     {"ProzorTerminal", Views::PogledTerminal},
     {"ProzorKraj", [] { Lab::Finish(true); }},
+
+    {"Potjera", StartChase},
 };
 
 class Photographer {

@@ -7,6 +7,8 @@
 #include "game/core/audio.h"
 #include "game/core/state/game_state.h"
 #include "game/world/streaming/open_world.h"
+#include "game/activities/driving_school/autoskola.h"
+#include "game/interface/map/map_data.h"
 
 namespace mt {
 namespace {
@@ -79,6 +81,7 @@ bool Jobs::Accept(const JobOffer& offer) {
     }
     if (offer.type == JobType::Dostava && !GameState::AddItem(Parcel)) return false;
     Active = std::make_shared<Job>(Job{offer});
+    MapData::HasWaypoint = false;
     GameState::Say("Novi posao: " + offer.label);
     GameState::RaiseQuests();
     return true;

@@ -11,6 +11,7 @@
 #include "game/core/state/game_state.h"
 #include "game/places/interiors/poi.h"
 #include "game/world/streaming/open_world.h"
+#include "game/places/interiors/interior.h"
 
 namespace mt {
 namespace {
@@ -69,6 +70,7 @@ void RaiseHeatTo(float heat) {
 void ReleaseAtNearestStation(PlayerController& player) {
     const std::optional<Poi::Item> station = Poi::Nearest(PlaceKind::Policija, player.Position());
     if (!station) return;
+    Interior::Exit(player);
     if (OpenWorld::I) OpenWorld::I->Prewarm(station->pos);
     player.Teleport(Above(station->pos, 0.2f), player.Yaw());
 }

@@ -21,6 +21,8 @@
 #include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
 #include "game/world/streaming/open_world.h"
+#include "game/places/interiors/interior.h"
+#include "game/places/lab/lab.h"
 
 namespace mt {
 namespace {

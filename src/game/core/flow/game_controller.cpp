@@ -19,6 +19,7 @@
 #include "game/places/hub/level01.h"
 #include "game/world/atmosphere/atmosphere.h"
 #include "game/world/streaming/open_world.h"
+#include "game/activities/law/law_runner.h"
 
 namespace mt {
 namespace {
@@ -52,6 +53,10 @@ void ChangeScene(std::string_view scene) {
 
 }  // namespace
 
+Node& GameController::LevelRoot() {
+    return I && I->level ? I->level->Owner() : Scene::Root();
+}
+
 void GameController::OnAdded() {
     I = *this;
     Boot::EnsureInit();
@@ -63,6 +68,7 @@ void GameController::OnAdded() {
         hud->ShowIntro();
         GameState::Say("Pritisni E kod predmeta i ljudi. Izlaz iz hale je na sjeveru.");
     }
+    Owner().Add<LawRunner>();
     Owner().Add<Wildlife>();
     if (!Settings::IsMobile()) Cursor::Lock();
 
@@ -96,8 +102,8 @@ void GameController::OnApplicationPause(bool paused) {
     if (paused && !player->dead) SaveToSlot(1);
 }
 
-void GameController::SaveToSlot(int slot) {
-    GameState::Save(slot, player->Position(), player->Yaw());
+bool GameController::SaveToSlot(int slot) {
+    return GameState::Save(slot, player->Position(), player->Yaw());
 }
 
 void GameController::LoadSlot(int slot) {

@@ -19,7 +19,11 @@ public:
     static PlayerController* Player() { return I ? I->player.Get() : nullptr; }
     static Hud* CurrentHud() { return I ? I->hud.Get() : nullptr; }
 
-    void SaveToSlot(int slot);
+    /// The parent of whatever belongs to the level as a whole; the top of the scene when there is no level.
+    static Node& LevelRoot();
+
+    /// Tells the player the outcome.
+    bool SaveToSlot(int slot);
     /// Rebuilds the scene from the slot, or tells the player why it cannot.
     void LoadSlot(int slot);
     /// Wakes the player in the starting hall, weakened but with everything they had.
