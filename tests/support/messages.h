@@ -15,6 +15,10 @@ public:
 
     /// The lines said since the last call.
     Lines Take() { return std::exchange(_lines, {}); }
+    /// Whether one of the lines not yet taken contains this.
+    bool Heard(std::string_view part) const {
+        return std::ranges::any_of(_lines, [part](const std::string& line) { return line.find(part) != line.npos; });
+    }
 
 private:
     Lines _lines;

@@ -9,6 +9,7 @@
 #include "game/world/streaming/open_world.h"
 #include "game/activities/driving_school/autoskola.h"
 #include "game/interface/map/map_data.h"
+#include "game/activities/jobs/lost_cat.h"
 
 namespace mt {
 namespace {
@@ -104,6 +105,7 @@ void Jobs::Tick(PlayerController& player) {
     if (!job) return;
     if (job->type == JobType::Ispit) return Autoskola::Tick(player);
     const Vec3 position = player.Position();
+    if (job->type == JobType::Macka) return ReleaseLostCat(*job, position);
     if (job->type == JobType::Razbojnici) return WatchCamp(*job, position);
 
     if (FlatDistance(position, job->target) >= job->radius) return;

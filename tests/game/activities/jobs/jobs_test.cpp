@@ -151,7 +151,7 @@ TEST_F(JobsTest, TheLostCatTurnsUpInItsTownAndIsFoundByPetting) {
     const JobOffer job = Take(JobType::Macka, town.Center());
     GoTo(OpenWorld::I->TownTravelPoint(town));
     ASSERT_TRUE(game.RunUntil([] { return Jobs::Active->cat.Get(); }, 120));
-    const Ref<Animal> cat = Jobs::Active->cat;
+    const Ref<Animal> cat = Jobs::Active->cat->Get<Animal>();
     EXPECT_EQ(cat->displayName, job.catName);
     EXPECT_EQ(Jobs::Target(), cat->Position());
 
