@@ -3,6 +3,7 @@
 #include "game/activities/jobs/jobs.h"
 #include "game/core/flow/game_controller.h"
 #include "game/interface/hud/hud.h"
+#include "game/places/interiors/clerk.h"
 
 namespace mt {
 namespace {
@@ -35,6 +36,16 @@ Dialog AboutOffers(const std::vector<JobOffer>& offers) {
 }
 
 }  // namespace
+
+void Jobs::PlaceGiver(Node& parent, Vec3 position, float yaw, const Giver& giver) {
+    const auto talk = [name = std::string(giver.name), seed = giver.seed, from = giver.from](PlayerController&) {
+        Talk(name, seed, from);
+    };
+    const std::string title = fmt::format("{} · POSLOVI", giver.name);
+    Clerk& clerk = Clerk::Create(parent, position, yaw, title, "Pitaj za posao", talk, giver.female);
+    clerk.marker = "!";
+    clerk.tagColor = {1, 0.85f, 0.25f};
+}
 
 void Jobs::Talk(std::string_view giver, int seed, Vec3 from) {
     Hud* hud = GameController::CurrentHud();

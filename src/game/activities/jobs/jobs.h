@@ -23,6 +23,13 @@ public:
         Ref<Node> cat{};
     };
 
+    struct Giver {
+        std::string_view name;
+        bool female = false;
+        int seed = 0;
+        Vec3 from{};  ///< The distances of his offers count from here.
+    };
+
     /// Empty without a job. A job that is being ticked stays alive until its tick returns, even if this is reset.
     static inline std::shared_ptr<Job> Active;
     /// Since the program started.
@@ -32,6 +39,8 @@ public:
     /// Where the map points: at the lost cat once it is about, and at the origin without a job.
     static Vec3 Target();
 
+    /// Stands him there, marked as somebody who has work.
+    static void PlaceGiver(Node& parent, Vec3 position, float yaw, const Giver& giver);
     static std::vector<JobOffer> Offers(Vec3 from, int seed);
     /// Opens the giver's dialogue: his offers, or the chance to give up the active job.
     static void Talk(std::string_view giver, int seed, Vec3 from);
