@@ -2,7 +2,6 @@
 #include "game/activities/jobs/jobs.h"
 #include "game/activities/vehicles/vehicle_type.h"
 #include "game/places/hub/level_expansion.h"
-#include "game/places/interiors/clerk.h"
 #include "game/places/interiors/enter_door.h"
 
 namespace mt::LevelExpansion {
@@ -117,10 +116,7 @@ void GateShops(const HubSite& site) {
     site.builder.Building({.x0 = -70, .z0 = -177, .x1 = -49, .z1 = -167, .height = 4.5f, .material = "zid"});
     Entrance(site, {PlaceKind::Prodavnica, "Market Kod Kapije", 7001}, {-49 + DoorOffset, 0, -174.5f}, 90);
     Entrance(site, {PlaceKind::Kladionica, "Kladionica Zadnja Šansa", 7002}, {-49 + DoorOffset, 0, -169.5f}, 90);
-    const auto offerJobs = [](PlayerController&) { Jobs::Talk("Haris", 991, {-40, 0, -180}); };
-    Clerk& haris = Clerk::Create(site.node, {-46.3f, 0, -166.2f}, 210, "Haris · POSLOVI", "Pitaj za posao", offerJobs);
-    haris.marker = "!";
-    haris.tagColor = {1, 0.85f, 0.25f};
+    Jobs::PlaceGiver(site.node, {-46.3f, 0, -166.2f}, 210, {.name = "Haris", .seed = 991, .from = {-40, 0, -180}});
 }
 
 void ParkedCars(Builder& b) {

@@ -7,7 +7,6 @@
 #include "game/characters/animals/animal.h"
 #include "game/characters/body/open_ground.h"
 #include "game/characters/people/pedestrian.h"
-#include "game/places/interiors/clerk.h"
 #include "game/world/generation/world_layout.h"
 #include "game/world/streaming/world_budget.h"
 
@@ -49,14 +48,11 @@ void SpawnPedestrians(Node& root, const Town& town, int count) {
 void SpawnJobGiver(Node& root, const Town& town) {
     const auto spot = Spot(town, 0.25f);
     if (!spot) return;
-    const std::string name(ClerkNames[town.id % ClerkNames.size()]);
-    const auto talk = [name, seed = town.id * 13 + 5, from = town.Center()](PlayerController&) {
-        Jobs::Talk(name, seed, from);
-    };
-    Clerk& clerk = Clerk::Create(root, *spot, Random::Range(0, 360), name + " · POSLOVI", "Pitaj za posao", talk,
-                                 town.id % 2 == 1);
-    clerk.marker = "!";
-    clerk.tagColor = {1, 0.85f, 0.25f};
+    const Jobs::Giver giver{.name = ClerkNames[town.id % ClerkNames.size()],
+                            .female = town.id % 2 == 1,
+                            .seed = 13 * town.id + 5,
+                            .from = town.Center()};
+    Jobs::PlaceGiver(root, *spot, Random::Range(0, 360), giver);
 }
 
 /// Cats and dogs by turns, and in a city a flock of pigeons.
