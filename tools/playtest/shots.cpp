@@ -4,21 +4,21 @@
 #include "engine/input/input_feed.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
+#include "game/activities/jobs/jobs.h"
+#include "game/activities/law/law.h"
+#include "game/activities/law/law_runner.h"
+#include "game/activities/law/police_car.h"
+#include "game/activities/law/security.h"
+#include "game/activities/law/services.h"
+#include "game/characters/player/player_controller.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/flow/scenes.h"
 #include "game/interface/hud/hud.h"
 #include "game/places/lab/lab.h"
 #include "game/playtest/diagnostics.h"
 #include "game/playtest/views.h"
-#include "rig.h"
-#include "game/activities/law/law.h"
-#include "game/activities/jobs/jobs.h"
-#include "game/activities/law/law_runner.h"
-#include "game/activities/law/police_car.h"
-#include "game/activities/law/security.h"
-#include "game/activities/law/services.h"
-#include "game/characters/player/player_controller.h"
 #include "game/world/streaming/open_world.h"
+#include "rig.h"
 
 namespace mt {
 namespace {
@@ -81,7 +81,10 @@ constexpr Shot GameShots[] = {
     {"ProzorPauza", [] { TheHud().OpenPause(); }},
     {"ProzorPozicije", [] { TheHud().OpenSlots(true); }},
     {"ProzorSmrt", [] { TheHud().ShowDeath(); }},
-    {"ProzorPoslovi", [] { Jobs::Talk("Haris", 991, {-40, 0, -180}); }},
+    {"ProzorPoslovi",
+     [] {
+         Jobs::Talk("Haris", 991, {-40, 0, -180});
+     }},
     {"ProzorHotel", [] { Services::HotelTalk("Hotel Zvijezda"); }},
     {"ProzorAgencija", Security::Talk},
     {"ProzorPolicija", OpenPoliceDesk},

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int SchoolCar = VehicleType::Hatchback;
 constexpr int LicenceXp = 220;
-constexpr float KmhPerSpeed = 3.6f;
 
 constexpr float ProbeHeight = 60;
 constexpr float ProbeLength = 200;
@@ -119,7 +118,7 @@ void AwaitDriver(bool atTheWheel) {
 
 void WatchDriving() {
     const ExamSheet::Stage before = exam->sheet.stage;
-    const float kmh = std::abs(exam->vehicle->Speed()) * KmhPerSpeed;
+    const float kmh = exam->vehicle->Kmh();
     const ExamSheet::Verdict verdict =
         exam->sheet.Mark(Clock::Delta(), kmh, FlatDistance(exam->car->Position(), Destination()));
     for (const std::string& remark : verdict.remarks) InstructorSays(remark);

@@ -3,13 +3,12 @@
 #include "engine/scene/node.h"
 #include "game/activities/driving_school/autoskola.h"
 #include "game/activities/jobs/bandit_camp.h"
+#include "game/activities/jobs/lost_cat.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/audio.h"
 #include "game/core/state/game_state.h"
-#include "game/world/streaming/open_world.h"
-#include "game/activities/driving_school/autoskola.h"
 #include "game/interface/map/map_data.h"
-#include "game/activities/jobs/lost_cat.h"
+#include "game/world/streaming/open_world.h"
 
 namespace mt {
 namespace {

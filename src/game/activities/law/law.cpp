@@ -9,9 +9,9 @@
 #include "game/characters/player/player_controller.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
+#include "game/places/interiors/interior.h"
 #include "game/places/interiors/poi.h"
 #include "game/world/streaming/open_world.h"
-#include "game/places/interiors/interior.h"
 
 namespace mt {
 namespace {

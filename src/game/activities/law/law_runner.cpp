@@ -20,15 +20,14 @@
 #include "game/core/audio.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
-#include "game/world/streaming/open_world.h"
 #include "game/places/interiors/interior.h"
 #include "game/places/lab/lab.h"
+#include "game/world/streaming/open_world.h"
 
 namespace mt {
 namespace {
 
 constexpr float TickSeconds = 0.5f;
-constexpr float KmhPerMetreASecond = 3.6f;
 
 constexpr int GroundTries = 14;
 constexpr float LevelNormalY = 0.7f;
@@ -106,7 +105,8 @@ Enemy& LawRunner::SpawnOfficer(Vec3 position) {
 }
 
 void LawRunner::SpawnHunters(Vec3 around, int bounty) {
-    const bool leaderWanted = LawRules::DrawsBountyHunters(bounty, GameState::Level) && Random::Chance(BountyHunterChance);
+    const bool leaderWanted =
+        LawRules::DrawsBountyHunters(bounty, GameState::Level) && Random::Chance(BountyHunterChance);
     bool leaderCame = false;
     int spawned = 0;
     for (int i = 0; i < LawRules::HunterCount(bounty, GameState::Level) && _hunters.size() < MostHunters; ++i) {
@@ -174,8 +174,8 @@ void LawRunner::WatchTraffic(const PlayerController& player) {
     const bool onExam = Autoskola::IsExamCar(*vehicle);
     const bool mayTake = onExam || !VehicleIdentity::IsSomebodyElses(vehicle->index) || Jobs::IsActive(JobType::Vozac);
     if (justGotIn && !mayTake) report(LawRules::CarTheft);
-    const float kmh = std::abs(vehicle->Speed()) * KmhPerMetreASecond;
-    std::ranges::for_each(LawRules::TrafficOffences(kmh, Law::Drunk > 0, onExam || Autoskola::Licensed()), report);
+    const bool mayDrive = onExam || Autoskola::Licensed();
+    std::ranges::for_each(LawRules::TrafficOffences(vehicle->Kmh(), Law::Drunk > 0, mayDrive), report);
 }
 
 bool LawRunner::IsWatched(Vec3 position) const {

@@ -34,7 +34,8 @@ void DrawDrunkTint(Overlay& overlay) {
 
 void DrawStars(Overlay& overlay, int stars) {
     const Color color = Wrap(Clock::Time(), FlashPeriod) < FlashPeriod / 2 ? FlashBlue : FlashRed;
-    overlay.Text(Centered(overlay, 8, {440, 40}), "TRAŽEN  " + StarRow(stars) + StarRow(LawRules::MaxStars - stars, "☆"),
+    overlay.Text(Centered(overlay, 8, {440, 40}),
+                 "TRAŽEN  " + StarRow(stars) + StarRow(LawRules::MaxStars - stars, "☆"),
                  {.size = 30, .color = color, .align = Align::Center, .bold = true, .shadow = Shadow});
 }
 

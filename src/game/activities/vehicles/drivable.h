@@ -42,6 +42,8 @@ public:
 
     /// Along its own forward axis, in m/s; 0 unless it is driven or coasting.
     float Speed() const { return _speed; }
+    /// What a speedometer shows: never negative.
+    float Kmh() const { return std::abs(_speed) * 3.6f; }
 
     void Enter(PlayerController& player);
     /// Puts the driver, if there is one, beside the vehicle.

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "game/activities/law/law_runner.h"
 #include "game/characters/animals/wildlife.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/audio.h"
@@ -19,7 +20,6 @@
 #include "game/places/hub/level01.h"
 #include "game/world/atmosphere/atmosphere.h"
 #include "game/world/streaming/open_world.h"
-#include "game/activities/law/law_runner.h"
 
 namespace mt {
 namespace {

@@ -12,12 +12,11 @@
 namespace mt {
 namespace {
 
-constexpr float KmhPerMetreASecond = 3.6f;
 constexpr float ReversingBelow = -0.5f;
 
-std::string Reading(float speed) {
-    return fmt::format("{}<size=18> km/h</size>\n<size=15>{}{}</size>",
-                       Text::Fixed(std::abs(speed) * KmhPerMetreASecond, 0), speed < ReversingBelow ? "R · " : "",
+std::string Reading(const Drivable& vehicle) {
+    return fmt::format("{}<size=18> km/h</size>\n<size=15>{}{}</size>", Text::Fixed(vehicle.Kmh(), 0),
+                       vehicle.Speed() < ReversingBelow ? "R · " : "",
                        Settings::IsMobile() ? "dugme E = izlaz" : "[E] izađi · [SPACE] ručna");
 }
 
@@ -34,7 +33,7 @@ void Speedometer::Update() {
     const PlayerController* player = GameController::Player();
     const bool driving = player && player->driving;
     _reading->Show(driving);
-    if (driving) _reading->SetText(Reading(player->driving->Speed()));
+    if (driving) _reading->SetText(Reading(*player->driving));
 }
 
 }  // namespace mt

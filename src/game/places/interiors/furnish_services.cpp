@@ -1,7 +1,7 @@
 #include "engine/base/text.h"
-#include "game/places/interiors/room.h"
-#include "game/activities/law/services.h"
 #include "game/activities/law/security.h"
+#include "game/activities/law/services.h"
+#include "game/places/interiors/room.h"
 
 namespace mt::Furnish {
 namespace {
@@ -89,7 +89,7 @@ void Hotel(Room& room) {
                    .yaw = 90,
                    .title = receptionist.Title("recepcioner", "ka"),
                    .prompt = "Iznajmi sobu",
-.talk = [name = std::string(room.name)](PlayerController&) { Services::HotelTalk(name); },
+                   .talk = [name = std::string(room.name)](PlayerController&) { Services::HotelTalk(name); },
                    .female = receptionist.female,
                    .marker = "H"});
 }
@@ -104,7 +104,7 @@ void Station(Room& room) {
                                     .yaw = 180,
                                     .title = "Dežurni policajac",
                                     .prompt = "Razgovaraj s dežurnim",
-.talk = [](PlayerController&) { Services::PoliceTalk(); },
+                                    .talk = [](PlayerController&) { Services::PoliceTalk(); },
                                     .marker = "!"});
     officer.cloth = {0.12f, 0.2f, 0.5f};
 }
@@ -121,7 +121,7 @@ void Agency(Room& room) {
                                     .yaw = 180,
                                     .title = "Menadžer agencije",
                                     .prompt = "Iznajmi osiguranje",
-.talk = [](PlayerController&) { Security::Talk(); },
+                                    .talk = [](PlayerController&) { Security::Talk(); },
                                     .marker = "!"});
     manager.cloth = {0.1f, 0.1f, 0.12f};
 }

@@ -92,8 +92,8 @@ TEST(LawRules, EachTrafficOffenceHasItsOwnSpeed) {
         float kmh;
         bool drunk, mayDrive;
         float heat;
-    } cases[] = {{78, false, true, 0},    {79, false, true, 3.5f}, {15, true, true, 0},  {16, true, true, 4},
-                 {6, false, false, 0},    {7, false, false, 2.5f}, {79, true, false, 10}};
+    } cases[] = {{78, false, true, 0}, {79, false, true, 3.5f}, {15, true, true, 0},  {16, true, true, 4},
+                 {6, false, false, 0}, {7, false, false, 2.5f}, {79, true, false, 10}};
     for (const auto& [kmh, drunk, mayDrive, heat] : cases) {
         float total = 0;
         for (const LawRules::Offence& offence : LawRules::TrafficOffences(kmh, drunk, mayDrive)) total += offence.heat;

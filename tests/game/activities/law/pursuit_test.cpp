@@ -11,12 +11,12 @@
 #include "game/activities/vehicles/vehicle_identity.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/geometry/builder.h"
+#include "game/places/interiors/clerk.h"
 #include "game/places/interiors/interior.h"
 #include "game/places/interiors/poi.h"
 #include "support/game_session.h"
 #include "support/messages.h"
 #include "support/ui_driver.h"
-#include "game/places/interiors/clerk.h"
 
 namespace mt {
 namespace {
