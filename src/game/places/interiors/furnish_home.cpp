@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/random.h"
+#include "game/activities/shops/pc.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/state/game_state.h"
 #include "game/places/interiors/room.h"
@@ -74,6 +75,8 @@ void Bed(Room& room) {
 void Computer(Room& room) {
     room.Furniture({0.5f, 0.38f, room.hd - 0.6f}, {1.6f, 0.76f, 0.7f}, {0.35f, 0.24f, 0.15f});
     room.Screen({0.5f, 1.05f, room.hd - 0.75f}, {0.7f, 0.42f, 0.05f}, {0.35f, 0.6f, 1});
+    room.UsePoint(fmt::format("pc{}", room.seed), {0.5f, 1, room.hd - 1.5f}, "Koristi računar",
+                  [](PlayerController&) { Pc::Open(); });
 }
 
 }  // namespace

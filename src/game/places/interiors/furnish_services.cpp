@@ -1,6 +1,7 @@
 #include "engine/base/text.h"
 #include "game/activities/law/security.h"
 #include "game/activities/law/services.h"
+#include "game/activities/driving_school/autoskola.h"
 #include "game/places/interiors/room.h"
 
 namespace mt::Furnish {
@@ -26,7 +27,7 @@ void Blackboard(Room& room) {
     room.Decor({-1, 1.9f, room.hd - 0.05f}, {7, 1.7f, 0.05f}, {0.12f, 0.3f, 0.2f}, 0.2f);
     for (int i = 0; i < std::ssize(RoadSigns); ++i) {
         const auto& [text, color] = RoadSigns[i];
-        room.Caption({text, {2.2f * i - 3.4f, 1.9f, room.hd - 0.1f}, 180, color, 0.045f, false, "znak"});
+        room.Caption({text, {1.8f * i - 3.8f, 1.9f, room.hd - 0.1f}, 180, color, 0.045f, false, "znak"});
     }
 }
 
@@ -64,11 +65,14 @@ void School(Room& room) {
         for (int column = 0; column < 3; ++column) PupilDesk(room, 2.2f - room.hw + 2.4f * column, z);
     }
     Blackboard(room);
+    room.UsePoint("au_terminal", {2.2f - room.hw, 1, -0.3f}, "Teorijski ispit na računaru",
+                  [](PlayerController&) { Autoskola::TheoryTerminal(); });
     room.Furniture({room.hw - 1.2f, 0.5f, -1}, {1.4f, 1, 0.8f}, {0.3f, 0.25f, 0.2f});  // the teacher's desk
     room.AddClerk({.position = {room.hw - 1.2f, 0, 0.1f},
                    .yaw = 180,
                    .title = "Senad (instruktor)",
                    .prompt = "Razgovaraj s instruktorom",
+                   .talk = Autoskola::Talk,
                    .marker = "!"});
 }
 

@@ -1,14 +1,16 @@
 #include <fmt/format.h>
 
+#include "engine/base/text.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
+#include "game/activities/shops/betting.h"
+#include "game/activities/shops/shop_ui.h"
 #include "game/activities/vehicles/drivable.h"
 #include "game/activities/vehicles/vehicles.h"
 #include "game/characters/body/billboard.h"
 #include "game/geometry/mats.h"
 #include "game/geometry/proc_mesh.h"
-#include "game/places/interiors/interior.h"
 #include "game/places/interiors/room.h"
 
 namespace mt::Furnish {
@@ -49,10 +51,14 @@ void CafeTable(Room& room, float x, float z) {
     }
 }
 
+/// Shows the odds as they were when the player came in. It is kept dim, or the glow would swallow the text.
 void MatchScreen(Room& room, int index) {
     const float x = 2.2f - room.hw + 2.6f * index;
-    room.Screen({x, 2.1f, room.hd - 0.05f}, {2.2f, 1.25f, 0.06f}, {0.15f, 0.55f, 0.25f});
-    room.Caption({"UŽIVO", {x, 2.1f, room.hd - 0.1f}, 180, Colors::White, 0.022f, false, "ekran"});
+    room.Screen({x, 2.1f, room.hd - 0.05f}, {2.2f, 1.25f, 0.06f}, {0.06f, 0.22f, 0.1f});
+    const Betting::Match& match = Betting::Matches()[index];
+    const std::string text = fmt::format("{}\n– {} –\n1 {}  X {}  2 {}", match.a, match.b, Text::Fixed(match.o1, 2),
+                                         Text::Fixed(match.ox, 2), Text::Fixed(match.o2, 2));
+    room.Caption({text, {x, 2.1f, room.hd - 0.1f}, 180, Colors::White, 0.022f, false, "ekran"});
 }
 
 void SlotMachine(Room& room, int index) {
@@ -60,11 +66,13 @@ void SlotMachine(Room& room, int index) {
     const float z = 1.6f * index - 1.5f;
     room.Furniture({x, 0.9f, z}, {0.7f, 1.8f, 1}, {0.5f, 0.1f, 0.4f});
     room.Screen({x + 0.36f, 1.25f, z}, {0.02f, 0.5f, 0.7f}, {1, 0.75f, 0.2f});
+    room.UsePoint(fmt::format("aparat{}", index), {x + 0.9f, 1, z}, "Igraj na aparatu (5 KM)",
+                  [](PlayerController&) { ShopUi::Slot(); });
 }
 
 /// It can be neither driven nor pushed.
 void DisplayCar(Room& room, int index) {
-    const CarOffer& offer = Interior::Cars[index];
+    const CarForSale& offer = CarsForSale[index];
     const Vec3 spot{3.5f - room.hw + 4.8f * index, 0, 1.5f};
     Node& car = Vehicles::Build(room.builder, spot, 25, "auto", offer.type, 1000 + index);
     car.Get<Drivable>()->Destroy();
@@ -90,6 +98,7 @@ void Shop(Room& room) {
                    .yaw = -90,
                    .title = keeper.Title("prodavač", "ica"),
                    .prompt = "Kupi nešto",
+                   .talk = [name = room.name](PlayerController&) { ShopUi::Shop(name, ShopItems); },
                    .female = keeper.female});
 }
 
@@ -106,6 +115,7 @@ void Cafe(Room& room) {
                    .yaw = 180,
                    .title = waiter.Title("konobar", "ica"),
                    .prompt = "Naruči",
+                   .talk = [name = room.name](PlayerController&) { ShopUi::Shop(name, CafeItems); },
                    .female = waiter.female});
 
     for (const float x : {2.5f - room.hw, 6.5f - room.hw}) {
@@ -124,12 +134,13 @@ void Bookie(Room& room) {
                    .yaw = -90,
                    .title = bookmaker.Title("kladioničar", "ka"),
                    .prompt = "Uplati tiket",
+                   .talk = [name = room.name](PlayerController&) { ShopUi::Bets(name); },
                    .female = bookmaker.female});
     room.AddGuest({-0.5f, 0, 1.5f}, false, FanTalk);
 }
 
 void Dealer(Room& room) {
-    for (int i = 0; i < std::ssize(Interior::Cars); ++i) DisplayCar(room, i);
+    for (int i = 0; i < std::ssize(CarsForSale); ++i) DisplayCar(room, i);
     room.Decor({0, 0.01f, 1.5f}, {2 * room.hw - 2, 0.02f, 5}, {0.85f, 0.85f, 0.88f}, 0.85f);  // platform
     room.Furniture({room.hw - 2.5f, 0.5f, 3 - room.hd}, {2.4f, 1, 1}, {0.2f, 0.25f, 0.35f});  // desk
 
@@ -138,6 +149,7 @@ void Dealer(Room& room) {
                    .yaw = 180,
                    .title = seller.Title("prodavač auta"),
                    .prompt = "Kupi auto",
+                   .talk = [name = room.name](PlayerController&) { ShopUi::CarShop(name); },
                    .female = seller.female});
 }
 

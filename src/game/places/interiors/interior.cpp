@@ -1,6 +1,7 @@
 #include "game/places/interiors/interior.h"
 
 #include "engine/scene/node.h"
+#include "game/activities/shops/owned_cars.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/audio.h"
 #include "game/core/state/game_state.h"
@@ -41,10 +42,12 @@ void Interior::Exit(PlayerController& player) {
     player.Teleport(Above(ReturnPos, LandingHeight), ReturnYaw);
     TearDown();
     Audio::Play("vrata", DoorVolume);
+    OwnedCars::ParkPending(ReturnPos, ReturnYaw, Kind);
 }
 
 void Interior::Reset() {
     TearDown();
+    OwnedCars::Reset();
 }
 
 void Interior::MoveIn(PlayerController& player, Vec3 spawn, const std::string& message) {

@@ -12,19 +12,12 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/ref.h"
-#include "game/activities/vehicles/vehicle_type.h"
 #include "game/places/interiors/place_kind.h"
 
 namespace mt {
 
 class Node;
 class PlayerController;
-
-struct CarOffer {
-    int type;
-    std::string_view name;
-    int price;
-};
 
 class Interior {
 public:
@@ -35,13 +28,6 @@ public:
                                                                 "Mirsad", "Haris", "Damir", "Emir", "Senad"};
     static constexpr std::array<std::string_view, 10> FemaleNames{"Fata",  "Emina", "Zlata",  "Dženana", "Amra",
                                                                   "Lejla", "Selma", "Merima", "Alma",    "Ajla"};
-    /// What every dealer sells.
-    static constexpr std::array Cars{
-        CarOffer{VehicleType::Hatchback, "Hečbek", 350},
-        CarOffer{VehicleType::Sedan, "Limuzina", 650},
-        CarOffer{VehicleType::Van, "Kombi", 800},
-        CarOffer{VehicleType::Jeep, "Džip", 1200},
-    };
 
     static inline bool Inside = false;  ///< In a room or in the laboratory.
     // These describe the place last entered, and keep their values after it is left.
@@ -54,7 +40,7 @@ public:
     /// Replaces the place he is in, if any. Does nothing while he drives.
     static void Enter(PlaceKind kind, std::string_view name, int seed, Vec3 outside, float outYaw,
                       PlayerController& player);
-    /// Out of a room or the laboratory, to the return point. Does nothing outdoors.
+    /// Out of a room or the laboratory, to the return point, where a car may be waiting for him. Does nothing outdoors.
     static void Exit(PlayerController& player);
     /// For a new scene, which starts outdoors.
     static void Reset();

@@ -4,7 +4,9 @@
 
 #include "engine/base/text.h"
 #include "engine/physics/physics.h"
+#include "game/activities/shops/owned_cars.h"
 #include "game/activities/vehicles/drivable.h"
+#include "game/activities/vehicles/vehicle_type.h"
 #include "game/core/interaction/usable.h"
 #include "game/places/interiors/clerk.h"
 #include "game/places/interiors/enter_door.h"
@@ -159,6 +161,38 @@ TEST_F(Interiors, StaffTurnToAVisitorButGuestsOnlyWhenSpokenTo) {
         EXPECT_EQ(faces(), !clerk->chatting);
         if (clerk->chatting) clerk->Interact(game.Player());
         EXPECT_TRUE(faces());
+    }
+}
+
+TEST_F(Interiors, EveryCounterAndMachineOpensItsOwnWindow) {
+    const struct {
+        PlaceKind kind;
+        std::string_view prompt, shown;
+    } cases[] = {
+        {PlaceKind::Stan, "Koristi računar", "RAČUNAR"},
+        {PlaceKind::Prodavnica, "Kupi nešto", "Sanitetski paket"},
+        {PlaceKind::Kafana, "Naruči", "Rakija"},
+        {PlaceKind::Kladionica, "Uplati tiket", "Ulog"},
+        {PlaceKind::Kladionica, "Igraj na aparatu (5 KM)", "APARAT"},
+        {PlaceKind::AutoSalon, "Kupi auto", "Limuzina"},
+        {PlaceKind::Autoskola, "Razgovaraj s instruktorom", "AUTOŠKOLA"},
+    };
+    for (const auto& counter : cases) {
+        Enter(counter.kind);
+        Interactable::All.Find([&](auto& any) { return any.Prompt() == counter.prompt; })->Interact(game.Player());
+        game.Step();
+        EXPECT_TRUE(IsShowing(counter.shown)) << counter.prompt;
+        game.Hud().Close();
+    }
+}
+
+TEST_F(Interiors, ABoughtCarWaitsAtTheDoorButNotAfterAReload) {
+    for (const bool reload : {true, false}) {
+        OwnedCars::QueueCar(VehicleType::Jeep);
+        if (reload) game.Play();
+        Enter(PlaceKind::AutoSalon);
+        WalkOut();
+        EXPECT_EQ(OwnedCars::LastCar && Distance(OwnedCars::LastCar->Position(), Yard) < 8, !reload);
     }
 }
 
