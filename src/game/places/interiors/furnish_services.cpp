@@ -1,7 +1,7 @@
 #include "engine/base/text.h"
+#include "game/activities/driving_school/autoskola.h"
 #include "game/activities/law/security.h"
 #include "game/activities/law/services.h"
-#include "game/activities/driving_school/autoskola.h"
 #include "game/places/interiors/room.h"
 
 namespace mt::Furnish {
