@@ -15,6 +15,7 @@
 #include "game/geometry/mats.h"
 #include "game/geometry/primitives.h"
 #include "game/interface/map/map_data.h"
+#include "game/places/interiors/interior.h"
 #include "game/world/streaming/open_world.h"
 
 namespace mt {
@@ -59,8 +60,7 @@ void End() {
 void Fail(std::string_view why) {
     End();
     GameState::SetFlag(Autoskola::DriveFailed);
-    InstructorSays(
-        fmt::format("{} Ispit nije položen. Ponovni pokušaj košta {} KM.", why, Autoskola::PriceRetakeDrive));
+    InstructorSays(fmt::format("{} Ispit nije položen. Ponovni pokušaj košta {} KM.", why, Autoskola::PriceRetakeDrive));
     GameState::RaiseQuests();
 }
 
@@ -70,11 +70,8 @@ void Pass() {
     GameState::SetFlag(Autoskola::Licence);
     if (!GameState::Has("vozacka")) GameState::AddItem("vozacka", 1, true);
     GameState::AddXp(LicenceXp, "vozačka dozvola");
-    GameState::Say(
-        faults == 0
-            ? "ČESTITAMO! Savršena vožnja — dobio/la si vozačku dozvolu B kategorije!"
-            : fmt::format("ČESTITAMO! Položio/la si vožnju ({} greška/e) — vozačka dozvola B kategorije je tvoja!",
-                          faults));
+    GameState::Say(faults == 0 ? "ČESTITAMO! Savršena vožnja — dobio/la si vozačku dozvolu B kategorije!"
+                               : fmt::format("ČESTITAMO! Položio/la si vožnju ({} greška/e) — vozačka dozvola B kategorije je tvoja!", faults));
     Audio::Play("klik", 0.9f, 1.4f);
     GameState::RaiseQuests();
 }
@@ -91,15 +88,14 @@ void AnnounceStage() {
     DestroyAndClear(exam->beacon);
     if (exam->sheet.stage != ExamSheet::Boarding) {
         if (!job.root) job.root = Node::Create("Posao_ispit");
-        exam->beacon =
-            Primitives::Add(*job.root, "ispit_oznaka", Shape::Cylinder, Mats::Solid(BeaconColor, 0.9f, 0, true),
-                            Above(job.target, BeaconScale.y), BeaconScale);
+        exam->beacon = Primitives::Add(*job.root, "ispit_oznaka", Shape::Cylinder, Mats::Solid(BeaconColor, 0.9f, 0, true),
+                                       Above(job.target, BeaconScale.y), BeaconScale);
     }
     GameState::RaiseQuests();
 }
 
 void AwaitCar() {
-    if (!OwnedCars::LastCar) return;
+    if (Interior::Inside || !OwnedCars::LastCar) return;
     exam->car = OwnedCars::LastCar;
     exam->vehicle = exam->car->Get<Drivable>();
     if (!exam->vehicle) return Fail("Auto nije dostupan.");
@@ -135,9 +131,13 @@ void Autoskola::StartExam(PlayerController& player) {
     Jobs::Active = std::make_shared<Jobs::Job>();
     Jobs::Active->type = JobType::Ispit;
     Jobs::Active->label = "Praktični ispit: izađi iz zgrade i uđi u auto autoškole (parkiran ispred vrata)";
-    Jobs::Active->target = player.Position();
+    Jobs::Active->target = Interior::Inside ? Interior::ReturnPos : player.Position();
     MapData::HasWaypoint = false;
-    OwnedCars::ParkInFront(SchoolCar, player.Position(), player.Owner().Yaw());
+    if (Interior::Inside) {
+        OwnedCars::QueueCar(SchoolCar);
+    } else {
+        OwnedCars::ParkInFront(SchoolCar, player.Position(), player.Owner().Yaw());
+    }
     InstructorSays("Auto te čeka ispred. Uđi (E), mirno kreni i prati žutu zvjezdicu.");
     GameState::RaiseQuests();
 }
@@ -171,8 +171,7 @@ std::span<const Vec3> Autoskola::ExamCheckpoints() {
 std::vector<Vec3> Autoskola::MakeRoute(Vec3 start) {
     std::vector<Vec3> route = PlanExamMarkers(start, OpenWorld::I ? OpenWorld::I->Roads() : std::span<const Road>());
     for (Vec3& marker : route) {
-        if (const auto hit = Physics::RayCast(Above(marker, ProbeHeight), Axis::Down, ProbeLength))
-            marker.y = hit->point.y;
+        if (const auto hit = Physics::RayCast(Above(marker, ProbeHeight), Axis::Down, ProbeLength)) marker.y = hit->point.y;
     }
     route.push_back(start);
     return route;

@@ -8,13 +8,16 @@
 #include "game/activities/shops/purchase.h"
 #include "game/activities/shops/service_window.h"
 #include "game/core/flow/ads.h"
+#include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
+#include "game/interface/hud/hud.h"
 #include "game/core/state/item_db.h"
 #include "game/world/generation/seeded_random.h"
 
 namespace mt {
 namespace {
 
+constexpr std::string_view StartPage = "racunar";
 constexpr int DeliveryFee = 2;
 constexpr int AdvertReward = 30;
 constexpr int NewsShown = 4;
@@ -114,13 +117,15 @@ void WatchAdvert() {
     Ads::ShowRewarded([] {
         GameState::AddMoney(AdvertReward);
         GameState::Say(fmt::format("Hvala! +{} KM", AdvertReward));
+        // The advert takes a while; if the start page is still there, its balance is out of date.
+        if (const Hud* hud = GameController::CurrentHud(); hud && hud->OverlayName() == StartPage) Pc::Open();
     });
 }
 
 }  // namespace
 
 void Pc::Open() {
-    const auto window = ServiceWindow::Open("racunar", {720, 600}, "RAČUNAR");
+    const auto window = ServiceWindow::Open(StartPage, {720, 600}, "RAČUNAR");
     if (!window) return;
     window->Balance(fmt::format("Završeni poslovi: {}", Jobs::Completed), "Račun");
     window->LicenceLine("IMAŠ ✔", 18);

@@ -1,0 +1,195 @@
+#include "game/activities/driving_school/autoskola.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/text.h"
+#include "engine/input/input_feed.h"
+#include "engine/scene/node.h"
+#include "game/activities/driving_school/exam_sheet.h"
+#include "game/activities/driving_school/theory_test.h"
+#include "game/activities/jobs/jobs.h"
+#include "game/activities/law/law.h"
+#include "game/activities/shops/owned_cars.h"
+#include "game/activities/vehicles/drivable.h"
+#include "game/places/interiors/enter_door.h"
+#include "game/places/interiors/interior.h"
+#include "support/game_session.h"
+#include "support/messages.h"
+#include "support/ui_driver.h"
+
+namespace mt {
+namespace {
+
+using Lines = Messages::Lines;
+
+class DrivingSchool : public testing::Test {
+protected:
+    DrivingSchool() { game.Play(); }
+
+    Lines UseTerminal() {
+        messages.Take();
+        Autoskola::TheoryTerminal();
+        return messages.Take();
+    }
+
+    /// Answers the open test, that many questions rightly.
+    void Sit(int right) {
+        std::set<std::string_view> asked;
+        for (int i = 0; i < TheoryTest::Length; ++i) {
+            ASSERT_TRUE(IsShowing(fmt::format("Pitanje {} / 10   ·   tačnih: {}", i + 1, std::min(i, right))));
+            const auto isAsked = [](const TheoryQuestion& question) { return FindText(question.q) != nullptr; };
+            const TheoryQuestion& question = *std::ranges::find_if(TheoryTest::Bank(), isAsked);
+            EXPECT_TRUE(asked.insert(question.q).second) << question.q;
+            ClickText(game, question.a[(question.ok + (i < right ? 0 : 1)) % 4]);
+        }
+        EXPECT_TRUE(IsShowing(fmt::format("Rezultat: {} / 10", right)));
+        ClickText(game, "Zatvori");
+    }
+
+    /// In at the hub's school, to the instructor, and out again to the car.
+    Drivable& ReportForTheExam(std::string_view button = "Kreni na praktični ispit") {
+        GameState::SetFlag(Autoskola::TheoryPassed);
+        for (Interactable& thing : Interactable::All) {
+            auto* door = dynamic_cast<EnterDoor*>(&thing);
+            if (door && door->kind == PlaceKind::Autoskola) door->Interact(game.Player());
+        }
+        Autoskola::Talk(game.Player());
+        ClickText(game, button);
+        Interior::Exit(game.Player());
+        game.Step(2);
+        return *OwnedCars::LastCar->Get<Drivable>();
+    }
+
+    /// Works the stick as a careful driver would, until the car is there.
+    void DriveTo(Drivable& car, Vec2 goal, float speed = 6) {
+        const auto steer = [&] {
+            const Vec3 way = Flat(FromGround(goal) - car.Position());
+            const float turn = DeltaAngle(car.Owner().Yaw(), YawOf(way));
+            InputFeed::SetStick(PadStick::Left, {Clamp(turn / 15, -1, 1), Clamp(speed - car.Speed(), -1, 1)});
+            return Length(way) < 2.5f;
+        };
+        ASSERT_TRUE(game.RunUntil(steer, 30)) << "stuck at " << car.Position().x << ", " << car.Position().z;
+    }
+
+    void Halt(Drivable& car) {
+        InputFeed::SetStick(PadStick::Left, {0, -1});
+        ASSERT_TRUE(game.RunUntil([&] { return car.Speed() < 0.6f; }));
+        InputFeed::SetStick(PadStick::Left, {});
+        game.RunFor(1.5f);
+    }
+
+    bool Heard(std::string_view part) { return Text::Contains(Text::Join(messages.Take(), "\n"), part); }
+
+    GameSession game;
+    Messages messages;
+};
+
+TEST_F(DrivingSchool, TheStepsComeInOrderAndAFailedTheoryTestCostsTheNextAttempt) {
+    GameState::Money = 289;
+    Autoskola::Talk(game.Player());
+    EXPECT_FALSE(IsShowing("Upiši se"));
+    ClickText(game, "Obavi ljekarski pregled — 30 KM");
+    EXPECT_TRUE(IsShowing("✔ Ljekarsko uvjerenje"));
+    EXPECT_EQ(UseTerminal(), Lines{"Prvo se upiši kod instruktora i uplati školarinu."});
+    ClickText(game, "Upiši se i uplati školarinu — 250 KM");
+    EXPECT_FALSE(IsShowing("Kreni na"));
+
+    UseTerminal();
+    Sit(7);
+    EXPECT_EQ(UseTerminal(), (Lines{"Nemaš dovoljno novca (treba 10 KM, imaš 9 KM).", "Ponovni pokušaj košta 10 KM."}));
+    EXPECT_FALSE(game.Hud().MenuOpen());
+
+    GameState::Money = 10;
+    const int xp = GameState::Xp;
+    UseTerminal();
+    Sit(8);
+    EXPECT_EQ(GameState::Money, 0);
+    EXPECT_EQ(GameState::Xp, xp + 60);
+    EXPECT_EQ(UseTerminal(), Lines{"Teoriju si već položio/la. Javi se instruktoru za vožnju."});
+    Autoskola::Talk(game.Player());
+    EXPECT_TRUE(IsShowing("Kreni na praktični ispit"));
+}
+
+TEST_F(DrivingSchool, PracticeLeavesNoTrace) {
+    const auto state = [] { return std::tuple(GameState::Flags, GameState::Xp, GameState::Money); };
+    const auto before = state();
+    for (const int right : {0, 10}) {
+        Autoskola::OpenTheory(false);
+        Sit(right);
+    }
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(DrivingSchool, ARetakeThatCannotStartIsNotCharged) {
+    GameState::Flags.insert({"au_upisan", "au_teorija_pao", "au_voznja_pao"});
+    const Ref<Hud> hud = std::exchange(game.Game().hud, nullptr);
+    UseTerminal();
+    game.Game().hud = hud;
+
+    GameState::SetFlag(Autoskola::TheoryPassed);
+    ASSERT_TRUE(Jobs::Accept({.type = JobType::Vidikovac, .target = {5000, 0, 0}}));
+    Autoskola::Talk(game.Player());
+    ClickText(game, "Kreni na vožnju (ponovno) — 40 KM");
+    EXPECT_TRUE(Heard("Prvo završi ili otkaži trenutni posao (kod poslodavca)."));
+    EXPECT_EQ(GameState::Money, 100);
+    EXPECT_EQ(Autoskola::ExamStage(), -1);
+}
+
+TEST_F(DrivingSchool, GettingOutFailsTheExamAndCancellingOnlyEndsIt) {
+    Drivable& car = ReportForTheExam();
+    car.Enter(game.Player());
+    game.Step(2);
+    const Ref<Node> beacon = Jobs::Active->root->FindChild("ispit_oznaka");
+    ASSERT_TRUE(beacon && Autoskola::IsExamCar(car));
+    Jobs::Cancel();
+    game.Step();
+    EXPECT_FALSE(beacon || Autoskola::IsExamCar(car) || GameState::Flag(Autoskola::DriveFailed));
+    car.Exit();
+    car.Owner().Destroy();
+
+    Drivable& second = ReportForTheExam();
+    second.Enter(game.Player());
+    game.Step(2);
+    second.Exit();
+    game.Step(2);
+    EXPECT_TRUE(Heard("Izašao/la si iz auta tokom ispita. Ispit nije položen. Ponovni pokušaj košta 40 KM."));
+    EXPECT_FALSE(Jobs::Active);
+
+    const Drivable& third = ReportForTheExam("Kreni na vožnju (ponovno) — 40 KM");
+    EXPECT_EQ(GameState::Money, 60);
+    EXPECT_TRUE(Autoskola::IsExamCar(third) && !Autoskola::IsExamCar(second));
+    EXPECT_LT(third.Position().y, 0.5f);
+    second.Enter(game.Player());
+    EXPECT_TRUE(Heard("Nemaš vozačku dozvolu!"));
+}
+
+TEST_F(DrivingSchool, TheHubsExamIsPassedByDrivingAlone) {
+    Drivable& car = ReportForTheExam();
+    for (Drivable& d : Drivable::Registry) fmt::print("CAR {} {} {} yaw {}\n", d.Position().x, d.Position().y, d.Position().z, d.Owner().Yaw());
+    InputFeed::KeyDown(Key::W);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Player().target.Get() == &car; }));
+    InputFeed::KeyUp(Key::W);
+    InputFeed::Tap(Key::E);
+    InputFeed::ConnectGamepad(true);
+    game.Step(5);
+    ASSERT_EQ(Autoskola::ExamStage(), ExamSheet::FirstMarker);
+    EXPECT_FALSE(Heard("Nemaš vozačku dozvolu!"));
+
+    for (const Vec2 point : {Vec2{0, -70}, {2, -77}, {26, -80}}) DriveTo(car, point);
+    EXPECT_EQ(Autoskola::ExamStage(), ExamSheet::StopSign);
+    Halt(car);
+    EXPECT_EQ(Autoskola::ExamStage(), ExamSheet::ThirdMarker);
+    EXPECT_TRUE(Text::Contains(GameState::ObjectiveHud(), "Ispit: vozi do treće oznake"));
+    for (const Vec2 point : {Vec2{34, -84}, {20, -78}, {-22, -77}}) DriveTo(car, point);
+    EXPECT_EQ(Autoskola::ExamStage(), ExamSheet::Parking);
+    for (const Vec2 point : {Vec2{-8, -78}, {0, -72}, {0, -64}}) DriveTo(car, point);
+    Halt(car);
+
+    EXPECT_TRUE(Heard("ČESTITAMO! Savršena vožnja"));
+    EXPECT_TRUE(Autoskola::Licensed() && GameState::Count("vozacka") == 1);
+    EXPECT_FALSE(Jobs::Active || Autoskola::IsExamCar(car));
+    EXPECT_EQ(Law::Heat, 0);
+}
+
+}  // namespace
+}  // namespace mt
