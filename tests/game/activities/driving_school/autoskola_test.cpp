@@ -175,14 +175,14 @@ TEST_F(DrivingSchool, TheHubsExamIsPassedByDrivingAlone) {
     ASSERT_EQ(Autoskola::ExamStage(), ExamSheet::FirstMarker);
     EXPECT_FALSE(Heard("Nemaš vozačku dozvolu!"));
 
-    for (const Vec2 point : {Vec2{0, -70}, {2, -77}, {26, -80}}) DriveTo(car, point);
+    for (const Vec2& point : {Vec2{0, -70}, {2, -77}, {26, -80}}) DriveTo(car, point);
     EXPECT_EQ(Autoskola::ExamStage(), ExamSheet::StopSign);
     Halt(car);
     EXPECT_EQ(Autoskola::ExamStage(), ExamSheet::ThirdMarker);
     EXPECT_TRUE(Text::Contains(GameState::ObjectiveHud(), "Ispit: vozi do treće oznake"));
-    for (const Vec2 point : {Vec2{34, -84}, {20, -78}, {-22, -77}}) DriveTo(car, point);
+    for (const Vec2& point : {Vec2{34, -84}, {20, -78}, {-22, -77}}) DriveTo(car, point);
     EXPECT_EQ(Autoskola::ExamStage(), ExamSheet::Parking);
-    for (const Vec2 point : {Vec2{-8, -78}, {0, -72}, {0, -64}}) DriveTo(car, point);
+    for (const Vec2& point : {Vec2{-8, -78}, {0, -72}, {0, -64}}) DriveTo(car, point);
     Halt(car);
 
     EXPECT_TRUE(Heard("ČESTITAMO! Savršena vožnja"));
