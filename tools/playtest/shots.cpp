@@ -1,3 +1,4 @@
+#include "engine/app/platform.h"
 #include "engine/base/log.h"
 #include "engine/base/tasks.h"
 #include "engine/graphics/texture.h"
@@ -10,6 +11,12 @@
 #include "game/activities/law/police_car.h"
 #include "game/activities/law/security.h"
 #include "game/activities/law/services.h"
+#include "game/activities/driving_school/autoskola.h"
+#include "game/activities/shops/betting.h"
+#include "game/activities/shops/owned_cars.h"
+#include "game/activities/shops/pc.h"
+#include "game/activities/shops/shop_ui.h"
+#include "game/activities/vehicles/drivable.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/flow/scenes.h"
@@ -29,6 +36,7 @@ constexpr float SettleSeconds = 4;  ///< For the camera to ease to a pose.
 struct Shot {
     std::string_view name;
     void (*setUp)();
+    std::string_view button{};  ///< Clicked after the set-up.
 };
 
 /// A panel of the main menu, by the button that opens it.
@@ -60,6 +68,31 @@ void StartChase() {
     runner.SpawnOfficer(Street + Vec3{3, 0, -24});
 }
 
+void BettingWithTickets() {
+    for (int pick = 0; pick < 3; ++pick) Betting::Bet(0, pick);
+    Betting::BetFight(0, 0);
+    ShopUi::Bets("Kladionica Centar");
+}
+
+void ComputerOnAndroid() {
+    Platform::SetKind(PlatformKind::Android);
+    Pc::Open();
+    Platform::SetKind(PlatformKind::Desktop);
+}
+
+void SchoolOffice() {
+    Autoskola::Talk(*GameController::Player());
+}
+
+/// The first marker, from the school's car.
+void PracticalExam() {
+    PlayerController& player = *GameController::Player();
+    player.Teleport({-5, 0.2f, -62}, 90);
+    Autoskola::StartExam(player);
+    Autoskola::Tick(player);
+    OwnedCars::LastCar->Get<Drivable>()->Enter(player);
+}
+
 constexpr MenuShot MenuShots[] = {
     {"Meni", ""},           {"MeniOnline", "IGRAJ ONLINE"}, {"MeniPozicije", "UČITAJ POZICIJU"},
     {"MeniLik", "MOJ LIK"}, {"MeniPostavke", "POSTAVKE"},   {"MeniZasluge", "ZASLUGE"},
@@ -80,6 +113,18 @@ constexpr Shot GameShots[] = {
     {"ProzorMisije", [] { TheHud().OpenJournal(); }},
     {"ProzorPauza", [] { TheHud().OpenPause(); }},
     {"ProzorPozicije", [] { TheHud().OpenSlots(true); }},
+    {"ProzorProdavnica", [] { ShopUi::Shop("Market 24h", ShopItems); }},
+    {"ProzorSalon", [] { ShopUi::CarShop("Auto salon Centar"); }},
+    {"ProzorAparat", ShopUi::Slot, "ZAVRTI"},
+    {"ProzorKladionica", BettingWithTickets},
+    {"ProzorRacunar", Pc::Open},
+    {"ProzorDostava", Pc::Open, "Dostava hrane (+2 KM dostava)"},
+    {"ProzorCiljevi", Pc::Open, "Šta trebam uraditi? (ciljevi)"},
+    {"ProzorVijesti", Pc::Open, "Vijesti"},
+    {"ProzorPrivatnost", ComputerOnAndroid, "Privatnost i reklame"},
+    {"ProzorAutoskola", SchoolOffice},
+    {"ProzorTeorija", [] { Autoskola::OpenTheory(true); }},
+    {"PogledIspit", PracticalExam},
     {"ProzorSmrt", [] { TheHud().ShowDeath(); }},
     {"ProzorPoslovi",
      [] {
@@ -157,6 +202,7 @@ public:
         Views::FotoKraj();
         Views::Napolje();
         shot.setUp();
+        Click(shot.button);
         _rig.RunFor(SettleSeconds);
         _rig.RunUntil([] { return !Tasks::Busy(); }, 30);
         return Save(shot.name);

@@ -185,7 +185,6 @@ TEST_F(ShopWindows, OnlyAndroidHasThePrivacyPageAndTheRewardedAdvert) {
     EXPECT_FALSE(IsShowing("Privatnost i reklame"));
 
     Platform::SetKind(PlatformKind::Android);
-    Ads::SetProvider(std::make_unique<GenerousAds>());
     Pc::Open();
     EXPECT_FALSE(IsShowing("Pogledaj reklamu"));
     for (const auto& [stored, shown] : {std::pair{-3, "Reklame: nije izabrano"}, {9, "Reklame: isključene"}}) {
@@ -198,7 +197,7 @@ TEST_F(ShopWindows, OnlyAndroidHasThePrivacyPageAndTheRewardedAdvert) {
     EXPECT_EQ(Ads::Consent(), AdsConsent::NotPersonalized);
     EXPECT_TRUE(IsShowing("Reklame: nepersonalizirane"));
 
-    Ads::Init();
+    Ads::SetProvider(std::make_unique<GenerousAds>());
     Press("Nazad");
     EXPECT_EQ(Press("Pogledaj reklamu (+30 KM)").back(), "Hvala! +30 KM");
     EXPECT_TRUE(IsShowing("Račun: 130 KM"));
