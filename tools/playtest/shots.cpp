@@ -12,6 +12,7 @@
 #include "game/activities/law/security.h"
 #include "game/activities/law/services.h"
 #include "game/activities/driving_school/autoskola.h"
+#include "game/activities/jobs/jobs.h"
 #include "game/activities/shops/betting.h"
 #include "game/activities/shops/owned_cars.h"
 #include "game/activities/shops/pc.h"
@@ -91,6 +92,13 @@ void PracticalExam() {
     Autoskola::StartExam(player);
     Autoskola::Tick(player);
     OwnedCars::LastCar->Get<Drivable>()->Enter(player);
+    player.SetView(180);
+}
+
+/// Undoes what a set-up may have left running.
+void BackOnFoot() {
+    Jobs::Cancel();
+    if (const Ref<Drivable> car = GameController::Player()->driving) car->Exit();
 }
 
 constexpr MenuShot MenuShots[] = {
@@ -200,6 +208,7 @@ public:
         }
         Views::ZatvoriMeni();
         Views::FotoKraj();
+        BackOnFoot();
         Views::Napolje();
         shot.setUp();
         Click(shot.button);
