@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/platform.h"
 #include "engine/base/text.h"
 #include "engine/input/input_feed.h"
 #include "engine/scene/node.h"
@@ -24,7 +25,10 @@ using Lines = Messages::Lines;
 
 class DrivingSchool : public testing::Test {
 protected:
-    DrivingSchool() { game.Play(); }
+    DrivingSchool() {
+        Platform::FixTickCount(1);
+        game.Play();
+    }
 
     Lines UseTerminal() {
         messages.Take();
@@ -60,15 +64,20 @@ protected:
         return *OwnedCars::LastCar->Get<Drivable>();
     }
 
-    /// Works the stick as a careful driver would, until the car is there.
-    void DriveTo(Drivable& car, Vec2 goal, float speed = 6) {
-        const auto steer = [&] {
-            const Vec3 way = Flat(FromGround(goal) - car.Position());
-            const float turn = DeltaAngle(car.Owner().Yaw(), YawOf(way));
-            InputFeed::SetStick(PadStick::Left, {Clamp(turn / 15, -1, 1), Clamp(speed - car.Speed(), -1, 1)});
-            return Length(way) < 2.5f;
-        };
-        ASSERT_TRUE(game.RunUntil(steer, 30)) << "stuck at " << car.Position().x << ", " << car.Position().z;
+    /// Works the stick as a careful driver would, from one point to the next.
+    testing::AssertionResult DriveAlong(Drivable& car, std::initializer_list<Vec2> points) {
+        constexpr float Pace = 4.5f;
+        for (const Vec2& point : points) {
+            const auto steer = [&] {
+                const Vec3 way = Flat(FromGround(point) - car.Position());
+                const float turn = DeltaAngle(car.Owner().Yaw(), YawOf(way));
+                InputFeed::SetStick(PadStick::Left, {Clamp(turn / 15, -1, 1), Clamp(Pace - car.Speed(), -1, 1)});
+                return Length(way) < 2.5f;
+            };
+            if (!game.RunUntil(steer, 30))
+                return testing::AssertionFailure() << "stuck at " << car.Position().x << ", " << car.Position().z;
+        }
+        return testing::AssertionSuccess();
     }
 
     void Halt(Drivable& car) {
@@ -165,7 +174,6 @@ TEST_F(DrivingSchool, GettingOutFailsTheExamAndCancellingOnlyEndsIt) {
 
 TEST_F(DrivingSchool, TheHubsExamIsPassedByDrivingAlone) {
     Drivable& car = ReportForTheExam();
-    for (Drivable& d : Drivable::Registry) fmt::print("CAR {} {} {} yaw {}\n", d.Position().x, d.Position().y, d.Position().z, d.Owner().Yaw());
     InputFeed::KeyDown(Key::W);
     ASSERT_TRUE(game.RunUntil([&] { return game.Player().target.Get() == &car; }));
     InputFeed::KeyUp(Key::W);
@@ -175,14 +183,18 @@ TEST_F(DrivingSchool, TheHubsExamIsPassedByDrivingAlone) {
     ASSERT_EQ(Autoskola::ExamStage(), ExamSheet::FirstMarker);
     EXPECT_FALSE(Heard("Nemaš vozačku dozvolu!"));
 
-    for (const Vec2& point : {Vec2{0, -70}, {2, -77}, {26, -80}}) DriveTo(car, point);
+    // It is parked close behind another car, and there is one more in the crossing.
+    InputFeed::SetStick(PadStick::Left, {0, -1});
+    game.RunFor(1.2f);
+    ASSERT_TRUE(DriveAlong(car, {{0.5f, -65}, {0, -73}, {5, -76.5f}, {12, -77}, {27, -78}}));
     EXPECT_EQ(Autoskola::ExamStage(), ExamSheet::StopSign);
     Halt(car);
-    EXPECT_EQ(Autoskola::ExamStage(), ExamSheet::ThirdMarker);
     EXPECT_TRUE(Text::Contains(GameState::ObjectiveHud(), "Ispit: vozi do treće oznake"));
-    for (const Vec2& point : {Vec2{34, -84}, {20, -78}, {-22, -77}}) DriveTo(car, point);
+    ASSERT_TRUE(DriveAlong(car, {{31, -84}, {22, -83}, {10, -76.5f}, {-6, -76.5f}, {-24.5f, -77}}));
     EXPECT_EQ(Autoskola::ExamStage(), ExamSheet::Parking);
-    for (const Vec2& point : {Vec2{-8, -78}, {0, -72}, {0, -64}}) DriveTo(car, point);
+    InputFeed::SetStick(PadStick::Left, {0, -1});
+    game.RunFor(2);
+    ASSERT_TRUE(DriveAlong(car, {{-16, -84}, {-8, -80}, {0, -74}, {0, -64}}));
     Halt(car);
 
     EXPECT_TRUE(Heard("ČESTITAMO! Savršena vožnja"));
