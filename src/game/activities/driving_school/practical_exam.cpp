@@ -60,7 +60,8 @@ void End() {
 void Fail(std::string_view why) {
     End();
     GameState::SetFlag(Autoskola::DriveFailed);
-    InstructorSays(fmt::format("{} Ispit nije položen. Ponovni pokušaj košta {} KM.", why, Autoskola::PriceRetakeDrive));
+    InstructorSays(
+        fmt::format("{} Ispit nije položen. Ponovni pokušaj košta {} KM.", why, Autoskola::PriceRetakeDrive));
     GameState::RaiseQuests();
 }
 
@@ -70,8 +71,11 @@ void Pass() {
     GameState::SetFlag(Autoskola::Licence);
     if (!GameState::Has("vozacka")) GameState::AddItem("vozacka", 1, true);
     GameState::AddXp(LicenceXp, "vozačka dozvola");
-    GameState::Say(faults == 0 ? "ČESTITAMO! Savršena vožnja — dobio/la si vozačku dozvolu B kategorije!"
-                               : fmt::format("ČESTITAMO! Položio/la si vožnju ({} greška/e) — vozačka dozvola B kategorije je tvoja!", faults));
+    GameState::Say(
+        faults == 0
+            ? "ČESTITAMO! Savršena vožnja — dobio/la si vozačku dozvolu B kategorije!"
+            : fmt::format("ČESTITAMO! Položio/la si vožnju ({} greška/e) — vozačka dozvola B kategorije je tvoja!",
+                          faults));
     Audio::Play("klik", 0.9f, 1.4f);
     GameState::RaiseQuests();
 }
@@ -88,8 +92,9 @@ void AnnounceStage() {
     DestroyAndClear(exam->beacon);
     if (exam->sheet.stage != ExamSheet::Boarding) {
         if (!job.root) job.root = Node::Create("Posao_ispit");
-        exam->beacon = Primitives::Add(*job.root, "ispit_oznaka", Shape::Cylinder, Mats::Solid(BeaconColor, 0.9f, 0, true),
-                                       Above(job.target, BeaconScale.y), BeaconScale);
+        exam->beacon =
+            Primitives::Add(*job.root, "ispit_oznaka", Shape::Cylinder, Mats::Solid(BeaconColor, 0.9f, 0, true),
+                            Above(job.target, BeaconScale.y), BeaconScale);
     }
     GameState::RaiseQuests();
 }
@@ -171,7 +176,8 @@ std::span<const Vec3> Autoskola::ExamCheckpoints() {
 std::vector<Vec3> Autoskola::MakeRoute(Vec3 start) {
     std::vector<Vec3> route = PlanExamMarkers(start, OpenWorld::I ? OpenWorld::I->Roads() : std::span<const Road>());
     for (Vec3& marker : route) {
-        if (const auto hit = Physics::RayCast(Above(marker, ProbeHeight), Axis::Down, ProbeLength)) marker.y = hit->point.y;
+        if (const auto hit = Physics::RayCast(Above(marker, ProbeHeight), Axis::Down, ProbeLength))
+            marker.y = hit->point.y;
     }
     route.push_back(start);
     return route;

@@ -10,8 +10,8 @@
 #include "game/core/flow/ads.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
-#include "game/interface/hud/hud.h"
 #include "game/core/state/item_db.h"
+#include "game/interface/hud/hud.h"
 #include "game/world/generation/seeded_random.h"
 
 namespace mt {

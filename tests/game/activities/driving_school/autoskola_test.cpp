@@ -87,8 +87,6 @@ protected:
         game.RunFor(1.5f);
     }
 
-    bool Heard(std::string_view part) { return Text::Contains(Text::Join(messages.Take(), "\n"), part); }
-
     GameSession game;
     Messages messages;
 };
@@ -139,7 +137,7 @@ TEST_F(DrivingSchool, ARetakeThatCannotStartIsNotCharged) {
     ASSERT_TRUE(Jobs::Accept({.type = JobType::Vidikovac, .target = {5000, 0, 0}}));
     Autoskola::Talk(game.Player());
     ClickText(game, "Kreni na vožnju (ponovno) — 40 KM");
-    EXPECT_TRUE(Heard("Prvo završi ili otkaži trenutni posao (kod poslodavca)."));
+    EXPECT_TRUE(messages.Heard("Prvo završi ili otkaži trenutni posao (kod poslodavca)."));
     EXPECT_EQ(GameState::Money, 100);
     EXPECT_EQ(Autoskola::ExamStage(), -1);
 }
@@ -161,7 +159,7 @@ TEST_F(DrivingSchool, GettingOutFailsTheExamAndCancellingOnlyEndsIt) {
     game.Step(2);
     second.Exit();
     game.Step(2);
-    EXPECT_TRUE(Heard("Izašao/la si iz auta tokom ispita. Ispit nije položen. Ponovni pokušaj košta 40 KM."));
+    EXPECT_TRUE(messages.Heard("Izašao/la si iz auta tokom ispita. Ispit nije položen. Ponovni pokušaj košta 40 KM."));
     EXPECT_FALSE(Jobs::Active);
 
     const Drivable& third = ReportForTheExam("Kreni na vožnju (ponovno) — 40 KM");
@@ -169,7 +167,7 @@ TEST_F(DrivingSchool, GettingOutFailsTheExamAndCancellingOnlyEndsIt) {
     EXPECT_TRUE(Autoskola::IsExamCar(third) && !Autoskola::IsExamCar(second));
     EXPECT_LT(third.Position().y, 0.5f);
     second.Enter(game.Player());
-    EXPECT_TRUE(Heard("Nemaš vozačku dozvolu!"));
+    EXPECT_TRUE(messages.Heard("Nemaš vozačku dozvolu!"));
 }
 
 TEST_F(DrivingSchool, TheHubsExamIsPassedByDrivingAlone) {
@@ -181,7 +179,7 @@ TEST_F(DrivingSchool, TheHubsExamIsPassedByDrivingAlone) {
     InputFeed::ConnectGamepad(true);
     game.Step(5);
     ASSERT_EQ(Autoskola::ExamStage(), ExamSheet::FirstMarker);
-    EXPECT_FALSE(Heard("Nemaš vozačku dozvolu!"));
+    EXPECT_FALSE(messages.Heard("Nemaš vozačku dozvolu!"));
 
     // It is parked close behind another car, and there is one more in the crossing.
     InputFeed::SetStick(PadStick::Left, {0, -1});
@@ -197,7 +195,7 @@ TEST_F(DrivingSchool, TheHubsExamIsPassedByDrivingAlone) {
     ASSERT_TRUE(DriveAlong(car, {{-16, -84}, {-8, -80}, {0, -74}, {0, -64}}));
     Halt(car);
 
-    EXPECT_TRUE(Heard("ČESTITAMO! Savršena vožnja"));
+    EXPECT_TRUE(messages.Heard("ČESTITAMO! Savršena vožnja"));
     EXPECT_TRUE(Autoskola::Licensed() && GameState::Count("vozacka") == 1);
     EXPECT_FALSE(Jobs::Active || Autoskola::IsExamCar(car));
     EXPECT_EQ(Law::Heat, 0);

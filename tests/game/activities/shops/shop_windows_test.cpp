@@ -120,7 +120,8 @@ TEST_F(ShopWindows, NoRefusedPurchaseCostsAnything) {
         const auto before = std::tuple(money, GameState::Inventory, GameState::Flags, game.Hud().OverlayName());
         const Lines said = Press(button);
         EXPECT_TRUE(!said.empty() && said.back().starts_with(lastWord)) << Text::Join(said, "\n");
-        EXPECT_EQ(std::tuple(GameState::Money, GameState::Inventory, GameState::Flags, game.Hud().OverlayName()), before);
+        EXPECT_EQ(std::tuple(GameState::Money, GameState::Inventory, GameState::Flags, game.Hud().OverlayName()),
+                  before);
     }
     EXPECT_TRUE(Betting::History.empty() && offers == std::pair(Betting::Matches(), Betting::Fights()));
 }
