@@ -25,6 +25,7 @@
 #include "support/messages.h"
 #include "support/near.h"
 #include "support/solids.h"
+#include "game/activities/law/law_runner.h"
 
 namespace mt {
 namespace {
@@ -104,6 +105,7 @@ TEST_F(Crowd, ACarScaresThoseInItsWayAndKnocksDownThoseItPassesFast) {
     Builder builder(*square);
     Drivable& car = *Vehicles::Build(builder, Middle, 0, "auto", VehicleType::Sedan).Get<Drivable>();
     car.Enter(game.Player());
+    LawRunner::SpawnEnemy("Policajac", Middle + Axis::Left * 50.0f);  // Out here a crime needs a witness.
     for (const auto& [speed, offset, dodges, falls] : cases) {
         SCOPED_TRACE(testing::Message() << speed << " m/s, " << offset.z << " m ahead");
         car.rb->SetVelocity({});
@@ -221,7 +223,7 @@ TEST_F(Crowd, ThePlayersDanceEndsWithTheTimeHisStepsOrHisPartner) {
         game.Step(2);
         EXPECT_EQ(PlayersDance(), 0);
     }
-    EXPECT_EQ(square->ChildCount(), 0);
+    EXPECT_EQ(square->ChildCount(), 0) << square->Child(0).Name();
 }
 
 TEST(HubCrowd, IsCompleteAndOutOfDoors) {
