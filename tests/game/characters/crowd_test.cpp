@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "game/activities/law/law.h"
+#include "game/activities/law/law_runner.h"
 #include "game/activities/vehicles/drivable.h"
 #include "game/activities/vehicles/vehicles.h"
 #include "game/characters/animals/animal.h"
@@ -25,7 +26,6 @@
 #include "support/messages.h"
 #include "support/near.h"
 #include "support/solids.h"
-#include "game/activities/law/law_runner.h"
 
 namespace mt {
 namespace {
@@ -53,6 +53,7 @@ protected:
         game.Play();
         for (Pedestrian& pedestrian : Pedestrian::All) pedestrian.Owner().Destroy();
         for (Bodyguard* guard : Scene::FindAll<Bodyguard>()) guard->Owner().Destroy();
+        square = Node::Create("square");
         AddFloor(Middle, 120);
         square->Add<NavMesh>().Bake(Bounds::Around(Middle, {120, 10, 120}));
         game.Player().Teleport(Middle, 0);
@@ -70,7 +71,7 @@ protected:
     float PlayersDance() const { return game.Player().Anim->proc->dance; }
 
     GameSession game;
-    Ref<Node> square = Node::Create("square");
+    Ref<Node> square;
 };
 
 TEST_F(Crowd, TheyStrollRoundTheirHomeAndAreNeitherDrawnNorPosedFarAway) {
@@ -223,7 +224,7 @@ TEST_F(Crowd, ThePlayersDanceEndsWithTheTimeHisStepsOrHisPartner) {
         game.Step(2);
         EXPECT_EQ(PlayersDance(), 0);
     }
-    EXPECT_EQ(square->ChildCount(), 0) << square->Child(0).Name();
+    EXPECT_EQ(square->ChildCount(), 0);
 }
 
 TEST(HubCrowd, IsCompleteAndOutOfDoors) {
