@@ -1,3 +1,4 @@
+#include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
 #include "game/characters/people/lejla.h"
 #include "game/characters/people/mirza.h"
@@ -65,6 +66,20 @@ TEST(Mirza, SendsNobodyToOpenALaboratoryThatIsAlreadyOpen) {
     NpcMirza::FinishMain(false);
     EXPECT_EQ(GameState::GetQuest("glavna_2"), QuestState::Zavrsena);
     EXPECT_EQ(GameState::GetQuest("glavna_3"), QuestState::Aktivna);
+}
+
+TEST(Mirza, IsInThePictureWhereverOnHisRouteHeIsStopped) {
+    GameSession game;
+    game.Play();
+    NpcMirza& mirza = *Scene::FindAll<NpcMirza>().at(0);
+    for (const Vec3& stop : mirza.route) {
+        mirza.Owner().SetPosition(stop);
+        mirza.StartTalk(game.Player());
+        game.RunFor(3);
+        const Node& camera = game.Player().cam->Owner();
+        EXPECT_LT(Angle(camera.Forward(), Above(mirza.Position(), 1.5f) - camera.Position()), 10) << stop.x;
+        game.Hud().ShowNode("Mirza", "");
+    }
 }
 
 TEST(Lejla, IsRescuedByTalkingOnceTheYardIsClearAndThenWaitsByTheFire) {

@@ -182,6 +182,7 @@ void Enemy::Die() {
         agent->SetEnabled(false);
         Owner().Get<Collider>()->SetEnabled(false);
         anim->SetDead(true);
+        Label().SetEnabled(false);
     }
     if (!isTemp) GameState::Flags.insert(DefeatFlag(uid));
     PayOut();

@@ -38,9 +38,11 @@ void ShowTracer(Vec3 from, Vec3 to) {
 
 /// It goes by itself, whatever becomes of the boss.
 void ShowSlamWarning(Vec3 center) {
+    // Over so large a patch, an emissive colour would bloom to white and hide the fight.
+    static const MaterialPtr red =
+        Share({.shading = Shading::Unlit, .blend = Blend::Alpha, .baseColor = {1, 0.1f, 0.05f, 0.22f}});
     Node& warning = Node::Create("udar", Above(center, 0.06f));
-    Primitives::Add(warning, "krug", Shape::Cylinder, Mats::Solid({1, 0.1f, 0.05f}, 0.2f, 0, true), {},
-                    {2 * SlamRadius, 0.01f, 2 * SlamRadius});
+    Primitives::Add(warning, "krug", Shape::Cylinder, red, {}, {2 * SlamRadius, 0.01f, 2 * SlamRadius});
     warning.DestroyAfter(SlamWarningSeconds);
 }
 

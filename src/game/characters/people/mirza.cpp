@@ -20,11 +20,18 @@ constexpr float ShortestPause = 2, LongestPause = 5;
 void NpcMirza::StartTalk(PlayerController& listener) {
     player = listener;
     talking = listener.controlsLocked = true;
-    listener.SetCinematic(cinematic.Get());
+    listener.SetCinematic(FrameShot());
     hud->StartDialog("Mirza", BuildDialog(), "start", [this] {
         talking = player->controlsLocked = false;
         player->SetCinematic(nullptr);
     });
+}
+
+Node* NpcMirza::FrameShot() {
+    if (!cinematic || route.empty()) return cinematic.Get();
+    if (!_shot) _shot = cinematic->AddChild("kadar");
+    _shot->SetPosition(cinematic->Position() + Flat(Position() - route.front()));
+    return _shot.Get();
 }
 
 void NpcMirza::Start() {

@@ -20,7 +20,7 @@ public:
     static void GiveBatteries();
 
     std::vector<Vec3> route;
-    Ref<Node> cinematic;  ///< Where the camera goes while he talks.
+    Ref<Node> cinematic;  ///< Where the camera goes while he talks at the first point of his route.
     Ref<Hud> hud;
     bool talking = false;
 
@@ -30,7 +30,10 @@ private:
     void Start() override;
     void Update() override;
     void Pace();
+    /// The cinematic pose, moved along with him so that he is in the picture wherever he was stopped.
+    Node* FrameShot();
 
+    Ref<Node> _shot;
     size_t _nextPoint = 0;
     float _wait = 0;
 };

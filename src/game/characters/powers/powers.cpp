@@ -20,6 +20,7 @@ namespace {
 constexpr float Regen = 9;
 
 constexpr float SpeedSeconds = 6;
+constexpr float TrailHeight = 0.9f;
 constexpr float AirJumpSpeed = 6.2928534f;  ///< Lifts him 1.1 m.
 constexpr float FocusSeconds = 3.5f;
 constexpr float FocusTimeScale = 0.25f;
@@ -76,11 +77,12 @@ void Powers::Speed() {
     speedActive = true;
     _speedT = SpeedSeconds;
     if (!_trail) {
-        _trail = Owner().Add<TrailRenderer>(RibbonStyle{.material = FlameMaterial(),
-                                                        .width = 0.6f,
-                                                        .startColor = {1, 0.2f, 0.1f, 0.6f},
-                                                        .endColor = {1, 0.1f, 0.05f, 0}},
-                                            0.25f);
+        Node& waist = Owner().AddChild("trag", {0, TrailHeight, 0});
+        _trail = waist.Add<TrailRenderer>(RibbonStyle{.material = FlameMaterial(),
+                                                      .width = 0.6f,
+                                                      .startColor = {1, 0.2f, 0.1f, 0.6f},
+                                                      .endColor = {1, 0.1f, 0.05f, 0}},
+                                          0.25f);
     }
     _trail->emitting = true;
     Audio::Play("zamah", 1, 0.6f);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/light.h"
 #include "engine/input/input_feed.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/character_controller.h"
@@ -9,7 +10,9 @@
 #include "engine/scene/node.h"
 #include "game/activities/vehicles/vehicles.h"
 #include "game/characters/body/character_anim.h"
+#include "game/characters/enemies/enemy.h"
 #include "game/characters/player/player_controller.h"
+#include "game/characters/powers/powers.h"
 #include "game/core/flow/boot.h"
 #include "game/geometry/builder.h"
 #include "support/messages.h"
@@ -145,6 +148,26 @@ TEST_F(Driving, AWallHurtsByTheSpeedAndADeadDriverFallsOut) {
     }
     EXPECT_TRUE(player->dead);
     EXPECT_FALSE(player->driving);
+}
+
+TEST_F(Driving, GettingInPutsOutTheLampHoweverLatelyItWasLit) {
+    InputFeed::Tap(Key::F);
+    app.Step();
+    ASSERT_TRUE(Powers::LampOn());
+    PressUse();
+    ASSERT_EQ(player->driving, car);
+    EXPECT_FALSE(Powers::LampOn());
+    EXPECT_FALSE(player->Owner().GetInChildren<Light>() && player->Owner().GetInChildren<Light>()->IsEnabled());
+}
+
+TEST_F(Driving, RammingHurtsAnEnemyByTheSpeedAndSparesTheDriver) {
+    PressUse();
+    InputFeed::KeyDown(Key::W);
+    ASSERT_TRUE(app.RunUntil([&] { return car->Speed() > 18; }));
+    Enemy& enemy = Node::Create("enemy", car->Position() + Vec3{0, 0, 4}).Add<Enemy>().Configure("Komandant");
+    app.RunFor(0.5f);
+    EXPECT_NEAR(enemy.maxHp - enemy.hp, 9 * 19, 15);
+    EXPECT_EQ(GameState::Health, 100);
 }
 
 TEST_F(Driving, AWreckRefusesAndAVanishingCarSetsItsDriverDown) {

@@ -1,0 +1,192 @@
+#include "end_to_end/bot.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/input/input_feed.h"
+#include "engine/navigation/navigation.h"
+#include "game/characters/enemies/enemy.h"
+#include "game/core/interaction/door.h"
+#include "game/core/interaction/pickup.h"
+#include "game/core/interaction/usable.h"
+#include "game/core/settings/settings.h"
+#include "game/core/state/game_state.h"
+#include "support/find_by_uid.h"
+#include "support/ui_driver.h"
+
+namespace mt {
+namespace {
+
+constexpr float PatienceSeconds = 180;
+constexpr float ArrivalDistance = 0.4f;
+constexpr float CornerDistance = 0.25f;
+constexpr float StrikingDistance = 1.6f;
+constexpr float ThreatDistance = 2.5f;
+/// Less than the player's reach, so that he uses nothing from the far side of a wall.
+constexpr float ArmsLength = 1.6f;
+
+constexpr float BlockedBelowSpeed = 0.5f;
+constexpr int FramesBeforeSidestep = 25;
+constexpr int SidestepFrames = 20;
+
+template <class T>
+T& Expect(std::string_view uid) {
+    T* found = FindByUid<T>(uid);
+    if (!found) throw std::runtime_error(fmt::format("there is no \"{}\" in the scene", uid));
+    return *found;
+}
+
+const Enemy* AttackerAt(Vec3 position) {
+    const Enemy* nearest = Enemy::Nearest(position, ThreatDistance);
+    return nearest && nearest->IsFighting() ? nearest : nullptr;
+}
+
+}  // namespace
+
+void Bot::WalkTo(Vec3 goal) {
+    Travel([&] { return FlatDistance(Position(), goal) < ArrivalDistance; },
+           fmt::format("walk to ({}, {})", goal.x, goal.z), [&] { return NextCorner(goal); });
+}
+
+void Bot::WalkStraightTo(Vec3 goal) {
+    Travel([&] { return FlatDistance(Position(), goal) < ArrivalDistance; },
+           fmt::format("walk straight to ({}, {})", goal.x, goal.z), [&] { return goal; });
+}
+
+void Bot::Crouch(bool down) {
+    Hold(Key::LeftCtrl, down);
+    Step();
+}
+
+void Bot::Take(std::string_view pickup) {
+    Interact(Expect<Pickup>(pickup));
+    Until([&] { return !FindByUid<Pickup>(pickup); }, fmt::format("pick up {}", pickup));
+}
+
+void Bot::Use(std::string_view usePoint) {
+    Interact(Expect<Usable>(usePoint));
+}
+
+void Bot::Open(std::string_view door) {
+    Door& found = Expect<Door>(door);
+    const Vec3 start = Position();
+    // The mesh's nearest point may be on the door's far side.
+    Travel([&] { return _game.Player().target == &found; }, fmt::format("reach {}", door),
+           [&] { return found.Point(); });
+    Press(Key::E);
+    WalkStraightTo(start);
+    Until([&] { return found.IsOpenFully(); }, fmt::format("open {}", door));
+}
+
+void Bot::Defeat(std::string_view enemy) {
+    // He may have come for the bot already.
+    Until([&] { return GameState::Flag(fmt::format("porazen_{}", enemy)); }, fmt::format("defeat {}", enemy),
+          [&] { Fight(Expect<Enemy>(enemy)); });
+}
+
+void Bot::Talk(Interactable& person, std::initializer_list<std::string_view> answers) {
+    Interact(person);
+    for (const std::string_view answer : answers) Click(answer);
+    Until([&] { return !_game.Player().Locked(); }, "end the conversation");
+}
+
+void Bot::Click(std::string_view text) {
+    if (const auto shown = IsShowing(text); !shown) throw std::runtime_error(shown.message());
+    ClickText(_game, text);
+    _game.Step();
+}
+
+void Bot::SaveAndLoad(int slot) {
+    const Ref<PlayerController> before = _game.Player();
+    const std::string row = fmt::format("Pozicija {} —", slot);
+    Press(Key::Escape);
+    Click("SAČUVAJ IGRU");
+    Click(row);
+    Click("Nazad");
+    Click("UČITAJ POZICIJU");
+    Click(row);
+    Until([&] { return !before; }, "load the game");
+    Step();
+}
+
+void Bot::Step() {
+    GameState::Health = GameState::MaxHealth();
+    _game.Step();
+}
+
+void Bot::Press(Key key) {
+    InputFeed::Tap(key);
+    Step();
+}
+
+void Bot::Hold(Key key, bool down) {
+    if (down != Keyboard::Held(key)) down ? InputFeed::KeyDown(key) : InputFeed::KeyUp(key);
+}
+
+void Bot::Face(Vec3 point) {
+    const float degrees = DeltaAngle(_game.Player().Yaw(), YawOf(point - Position()));
+    InputFeed::MoveMouseBy({degrees / Settings::Sensitivity, 0});
+}
+
+void Bot::Until(const Condition& done, std::string_view aim, const std::function<void()>& action) {
+    for (float seconds = 0; !done(); seconds += TestApp::FrameSeconds) {
+        if (seconds > PatienceSeconds) {
+            const Vec3 at = Position();
+            throw std::runtime_error(fmt::format("could not {}; stopped at ({}, {}, {})", aim, at.x, at.y, at.z));
+        }
+        if (action) action();
+        Step();
+    }
+    Hold(Key::W, false);
+    InputFeed::SetButton(MouseButton::Left, false);
+}
+
+void Bot::Travel(const Condition& arrived, std::string_view aim, const std::function<Vec3()>& nextPoint) {
+    // He slides on a little when the key is let go, which can be enough to bring another prompt up.
+    const auto isAtRest = [&] { return LengthSquared(Flat(_game.Player().velocity)) == 0; };
+    Until([&] { return arrived() && isAtRest() && !AttackerAt(Position()); }, aim,
+          [&] {
+              if (const Enemy* attacker = AttackerAt(Position())) return Fight(*attacker);
+              arrived() ? Hold(Key::W, false) : RunToward(nextPoint());
+          });
+}
+
+Vec3 Bot::NextCorner(Vec3 goal) const {
+    const NavPath path = Navigation::FindPath(Position(), goal);
+    for (size_t i = 1; i < path.corners.size(); ++i) {
+        if (FlatDistance(path.corners[i], Position()) > CornerDistance) return path.corners[i];
+    }
+    return goal;
+}
+
+void Bot::RunToward(Vec3 point) {
+    // The mesh knows nothing of passers-by or of a door's open leaf, so it tries each way round in turn.
+    const bool blocked = FlatDistance(Position(), _lastPosition) < BlockedBelowSpeed * TestApp::FrameSeconds;
+    _lastPosition = Position();
+    _blockedFrames = blocked ? _blockedFrames + 1 : 0;
+    if (_blockedFrames > FramesBeforeSidestep) {
+        _blockedFrames = 0;
+        _sidestepFrames = SidestepFrames;
+        _sidestepDegrees = -_sidestepDegrees;
+    }
+    const float swerve = _sidestepFrames-- > 0 ? _sidestepDegrees : 0;
+    Face(Position() + YawRotation(swerve) * (point - Position()));
+    Hold(Key::W, true);
+}
+
+void Bot::Fight(const Enemy& enemy) {
+    if (Distance(Position(), enemy.Position()) > StrikingDistance) return RunToward(NextCorner(enemy.Position()));
+    Hold(Key::W, false);
+    Face(enemy.Position());
+    InputFeed::SetButton(MouseButton::Left, !Mouse::Held(MouseButton::Left));
+}
+
+void Bot::Interact(Interactable& thing) {
+    const auto isNear = [&] { return FlatDistance(Position(), thing.Point()) < ArmsLength; };
+    Travel([&] { return isNear() && _game.Player().target == &thing; }, fmt::format("reach \"{}\"", thing.Prompt()),
+           [&] { return isNear() ? thing.Point() : NextCorner(thing.Point()); });
+    Press(Key::E);
+}
+
+}  // namespace mt

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/input/key.h"
+#include "support/game_session.h"
+
+namespace mt {
+
+class Enemy;
+class Interactable;
+
+/// Plays the game as a person does: it may look at anything, but acts only through the keyboard and the mouse. Its one
+/// privilege is that its health stays full. It fights whoever attacks it on the way.
+///
+/// An order that cannot be carried out throws, which ends the test with the place and the reason.
+class Bot {
+public:
+    explicit Bot(GameSession& game) : _game(game) {}
+
+    /// Along the navigation mesh.
+    void WalkTo(Vec3 goal);
+    /// For where the mesh does not lead: through a door that was shut when it was baked, or under a low roof.
+    void WalkStraightTo(Vec3 goal);
+    void Crouch(bool down);
+
+    // These find their object by its uid and walk up to it first.
+
+    void Take(std::string_view pickup);
+    void Use(std::string_view usePoint);
+    void Defeat(std::string_view enemy);
+    /// Walks straight up to it, and steps back out of the way of its leaf.
+    void Open(std::string_view door);
+
+    /// Gives the answers in turn; the last must end the conversation.
+    void Talk(Interactable& person, std::initializer_list<std::string_view> answers);
+    void Click(std::string_view text);
+    /// Through the pause menu.
+    void SaveAndLoad(int slot);
+
+private:
+    using Condition = std::function<bool()>;
+
+    Vec3 Position() const { return _game.Player().Position(); }
+
+    void Step();
+    void Press(Key key);
+    void Hold(Key key, bool down);
+    void Face(Vec3 point);
+    /// Repeats the action, a frame at a time, until the condition holds.
+    void Until(const Condition& done, std::string_view aim, const std::function<void()>& action = {});
+    void Travel(const Condition& arrived, std::string_view aim, const std::function<Vec3()>& nextPoint);
+
+    Vec3 NextCorner(Vec3 goal) const;
+    void RunToward(Vec3 point);
+    void Fight(const Enemy& enemy);
+    void Interact(Interactable& thing);
+
+    GameSession& _game;
+    Vec3 _lastPosition{};
+    int _blockedFrames = 0;
+    int _sidestepFrames = 0;
+    float _sidestepDegrees = 70;
+};
+
+}  // namespace mt
