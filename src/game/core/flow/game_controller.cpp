@@ -4,6 +4,8 @@
 #include "engine/scene/scene.h"
 #include "game/activities/law/law_runner.h"
 #include "game/characters/animals/wildlife.h"
+#include "game/interface/coach/mozak.h"
+#include "game/interface/touch/touch_controls.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/audio.h"
 #include "game/core/flow/ads.h"
@@ -68,9 +70,14 @@ void GameController::OnAdded() {
         hud->ShowIntro();
         GameState::Say("Pritisni E kod predmeta i ljudi. Izlaz iz hale je na sjeveru.");
     }
+    Owner().Add<Mozak>();
     Owner().Add<LawRunner>();
     Owner().Add<Wildlife>();
-    if (!Settings::IsMobile()) Cursor::Lock();
+    if (Settings::IsMobile()) {
+        TouchControls::Create(*hud);
+    } else {
+        Cursor::Lock();
+    }
 
     AgeGate::Create(Owner());
     AdsConsentUi::Create(Owner());

@@ -111,6 +111,8 @@ public:
     static std::string ObjectiveHud();
     /// What to do, in plain text.
     static std::string ActiveObjectiveText();
+    /// How to go about it; may be empty.
+    static std::string ActiveObjectiveHint();
 
     // Save slots, numbered from 1.
     static std::filesystem::path SlotPath(int slot);

@@ -22,12 +22,12 @@ const char* Arrow(Vec3 toGoal, Vec3 forward) {
     return Arrows[RoundToInt(degrees / DegreesPerArrow) % Arrows.size()];
 }
 
+}  // namespace
+
 std::string DescribeDistance(float metres) {
     if (metres >= MetresPerKilometre) return Text::Fixed(metres / MetresPerKilometre, 1) + " km";
     return fmt::format("{} m", RoundToInt(metres));
 }
-
-}  // namespace
 
 std::string DescribeGoalDirection(Vec3 offset, Vec3 viewForward) {
     return fmt::format("<color=#FFD24A>{}  cilj je {} od tebe</color>", Arrow(Flat(offset), Flat(viewForward)),

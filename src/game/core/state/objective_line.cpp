@@ -57,6 +57,10 @@ Task QuestTask() {
             .hint = "Razgovaraj s Mirzom kod vatre u dvorištu (E). Mapa (M) pokazuje gdje je."};
 }
 
+Task ActiveTask() {
+    return Jobs::Active ? JobTask(*Jobs::Active) : QuestTask();
+}
+
 /// The row that shows the way, or nothing.
 std::string Directions() {
     const PlayerController* player = GameController::Player();
@@ -71,12 +75,16 @@ std::string Directions() {
 }  // namespace
 
 std::string GameState::ObjectiveHud() {
-    const Task task = Jobs::Active ? JobTask(*Jobs::Active) : QuestTask();
+    const Task task = ActiveTask();
     if (task.title.empty()) return "";
     std::string line = task.title + task.counter;
     if (!task.hint.empty()) line += fmt::format("\n<size=15><color=#BDB5A8>{}</color></size>", task.hint);
     if (const std::string way = Directions(); !way.empty()) line += "\n" + way;
     return line;
+}
+
+std::string GameState::ActiveObjectiveHint() {
+    return ActiveTask().hint;
 }
 
 std::string GameState::ActiveObjectiveText() {

@@ -15,6 +15,9 @@ constexpr Color ActiveColor{0.9f, 0.35f, 0.05f, 0.9f};
 constexpr Color ReadyColor{0.35f, 0.06f, 0.04f, 0.85f};
 constexpr Color WaitingColor{0.08f, 0.06f, 0.06f, 0.6f};
 constexpr Color HintColor{0.5f, 0.9f, 1};
+/// The hint keeps to the gap between the status bars and the objective, under the wanted lines and over the online
+/// one. In shares of the screen's width.
+constexpr float HintLeft = 0.28f, HintRight = 0.58f;
 constexpr float ShortestShownCooldown = 0.05f;
 
 std::string ActionOf(const PowerDef& power) {
@@ -53,8 +56,8 @@ void PowerBar::OnAdded() {
     row.Pin(Align::LowerRight, {-24, Settings::IsMobile() ? 420 : 40}, {880, 54});
     for (const PowerDef& power : Powers::Defs) AddCell(row, power);
 
-    _hint = UiKit::Label(*this, "", 20, HintColor, Align::Center);
-    _hint->Pin(Align::UpperCenter, {0, -90}, {820, 60});
+    _hint = UiKit::Label(*this, "", 16, HintColor, Align::UpperCenter);
+    _hint->Anchor({HintLeft, 1}, {HintRight, 1}, {0, -124}, {0, -68});
 }
 
 void PowerBar::AddCell(Widget& row, const PowerDef& power) {

@@ -24,7 +24,8 @@ std::string Reading(const Drivable& vehicle) {
 
 void Speedometer::OnAdded() {
     Widget::OnAdded();
-    Pin(Align::LowerRight, {-30, Settings::IsMobile() ? 480 : 100}, {360, 90});
+    // On a touch screen the right edge belongs to the buttons.
+    Pin(Align::LowerRight, Settings::IsMobile() ? Vec2{-520, 24} : Vec2{-30, 100}, {360, 90});
     _reading = UiKit::Label(*this, "", 34, Colors::White, Align::LowerRight).SetBold().SetOutline({0, 0, 0, 0.9f}, 2);
     _reading->Stretch();
 }

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/app/platform.h"
 #include "engine/base/tasks.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
@@ -38,7 +39,20 @@ protected:
     OpenWorld& world = OpenWorld::Create(Node::Create("nivo"));
 };
 
+class StreamedWorldOnAPhone : public StreamedWorld {
+protected:
+    static void SetUpTestSuite() { Platform::SetKind(PlatformKind::Android); }
+};
+
 }  // namespace
+
+TEST_F(StreamedWorldOnAPhone, KeepsToTheSmallerBudget) {
+    SettleAt({3000, 0, 3000});
+    EXPECT_EQ(ChunkCount(), 5 * 5);
+    EXPECT_LE(world.TreesLoaded(), 5 * 5 * 320);
+    ASSERT_TRUE(world.Maps().WorldTexture());
+    EXPECT_EQ(world.Maps().WorldTexture()->Width(), 512);
+}
 
 TEST_F(StreamedWorld, ChunksFollowThePlayerAndOnlyTheNearestAreSolid) {
     const Vec3 country(3000, 0, 3000);

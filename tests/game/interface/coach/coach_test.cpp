@@ -1,0 +1,137 @@
+#include "engine/app/preferences.h"
+#include "engine/base/text.h"
+#include "engine/input/input_feed.h"
+#include "game/core/interaction/door.h"
+#include "game/core/interaction/pickup.h"
+#include "game/core/state/game_state.h"
+#include "game/core/state/item_db.h"
+#include "game/interface/coach/coach_figure.h"
+#include "game/interface/coach/mozak.h"
+#include "game/places/interiors/enter_door.h"
+#include "game/places/interiors/interior.h"
+#include "support/game_session.h"
+#include "support/solids.h"
+#include "support/ui_driver.h"
+
+namespace mt {
+namespace {
+
+/// A bare platform in the air, out of reach of everything in the level.
+constexpr Vec3 Stage{0, 200, 0};
+
+void SwitchCoach(GameSession& game) {
+    InputFeed::Tap(Key::G);
+    game.Step(2);
+}
+
+TEST(Coach, ItsKeyWorksOutsideMenusAndTheChoiceIsKept) {
+    GameSession game;
+    game.Play();
+    game.Hud().OpenJournal();
+    SwitchCoach(game);
+    EXPECT_FALSE(Mozak::On);
+
+    game.Hud().Close();
+    SwitchCoach(game);
+    EXPECT_TRUE(Mozak::I->GhostVisible());
+    EXPECT_TRUE(IsShowing("G MOZAK uklj/isklj"));
+    game.RunFor(8.1f);
+    EXPECT_FALSE(IsShowing("G MOZAK uklj/isklj"));
+    game.Hud().OpenJournal();
+    game.Step();
+    EXPECT_FALSE(IsShowing("ŠTA JE OVO?"));
+
+    Preferences::Reload();
+    Mozak::On = false;
+    game.Launch();
+    EXPECT_TRUE(IsShowing("ŠTA JE OVO?"));
+    SwitchCoach(game);
+    EXPECT_FALSE(Mozak::I->GhostVisible());
+    EXPECT_FALSE(IsShowing("ŠTA JE OVO?"));
+}
+
+TEST(Coach, ItActsOutWhatIsNearOnThisFloorAndOtherwiseLeads) {
+    GameSession game;
+    game.Play();
+    Node& stage = Node::Create("stage");
+    AddBlock(Above(Stage, -0.5f), {80, 1, 80});
+    game.Player().Teleport(Above(Stage, 0.1f), 0);
+    Pickup::Create(stage, "voda", "upstairs", Stage + Vec3{1, 5.5f, 0});
+    SwitchCoach(game);
+    const Node& figure = *Scene::Find<CoachFigure>()->Owner().FindChild("MOZAK_duh");
+    EXPECT_TRUE(Mozak::I->Info().starts_with("U blizini nema ničega"));
+    EXPECT_LT(FlatDistance(figure.Position(), Stage), 10.1f);
+
+    const Vec3 doorway = Stage + Vec3{12, 0, 0};
+    Door::Create(stage, "test", doorway, 1.5f, 2.2f, "", false, Colors::Grey);
+    AddBlock(Above(doorway, 2.6f), {4, 0.4f, 4});
+    game.RunFor(3.5f);
+    EXPECT_TRUE(Mozak::I->Info().starts_with("Vrata. | Priđi bliže"));
+    EXPECT_NEAR(FlatDistance(figure.Position(), doorway), 1, 0.1f);
+    EXPECT_NEAR(figure.Position().y, Stage.y, 0.05f) << "on the floor, not on the porch's roof";
+
+    stage.Destroy();
+    game.RunFor(0.3f);
+    EXPECT_TRUE(Mozak::I->Info().starts_with("U blizini nema ničega"));
+}
+
+TEST(Coach, ItLeadsTenMetresAlongTheRouteHoweverFarApartItsPointsAre) {
+    const std::vector<Vec3> route{{0, 0, 0}, {100, 0, 0}, {100, 0, 100}};
+    const struct {
+        Vec3 player, ahead;
+    } cases[] = {
+        {{0, 0, 0}, {10, 0, 0}},
+        {{60, 0, 3}, {70, 0, 0}},
+        {{96, 0, 0}, {100, 0, 6}},
+        {{100, 0, 92}, {100, 0, 100}},
+    };
+    for (const auto& [player, ahead] : cases) {
+        EXPECT_LT(Distance(CoachFigure::PointAhead(player, route.back(), route), ahead), 1e-3f) << player.x;
+    }
+    EXPECT_LT(Distance(CoachFigure::PointAhead({}, {0, 5, 50}, {}), {0, 0, 10}), 1e-3f);
+}
+
+TEST(CoachAdvice, ThingsAreExplainedByTheirKindAndState) {
+    GameSession game;
+    Node& root = Node::Create("things");
+    const auto explain = [](const Interactable& thing, float distance = 1) {
+        const auto [what, how] = Describe(thing, "[E]", distance);
+        return what + " | " + how;
+    };
+
+    Door& door = Door::Create(root, "locked", {}, 1, 2, "voda", false, Colors::Grey);
+    const std::string water = ItemDB::Get("voda").name;
+    EXPECT_EQ(explain(door, 9), "Zaključana vrata — treba: " + water + ". | Probaj: nađi: " + water +
+                                    "; ili hakuj bravu moći HAKER [1] dok si blizu.");
+    GameState::AddItem("voda");
+    EXPECT_EQ(explain(door, GameState::InteractRange() + 2),
+              "Zaključana vrata, a imaš ključ! | Priđi bliže (još ~3 m), zatim pritisni [E] da otključaš i otvoriš.");
+    door.requiredItem = "no_such_item";
+    door.hackable = false;
+    EXPECT_EQ(explain(door), "Zaključana vrata. | " + door.lockedText);
+
+    EXPECT_TRUE(explain(*Pickup::Create(root, "voda", "one", {})).starts_with("Predmet: " + water + ". "));
+    EXPECT_TRUE(explain(*Pickup::Create(root, "voda", "two", {}, 2)).starts_with("Predmet: " + water + " ×2. "));
+    EXPECT_TRUE(explain(EnterDoor::Create(root, {}, 0, PlaceKind::Kafana, "Lipa", 1))
+                    .starts_with("Ulaz u zgradu: Lipa. Unutra konobar"));
+}
+
+TEST(CoachAdvice, ThePlanFollowsTheQuestAndTheMostUrgentTipWins) {
+    GameSession game;
+    game.Play();
+    GameState::SetQuest("glavna_1", QuestState::Aktivna);
+    const QuestDef& quest = QuestDB::Get("glavna_1");
+    EXPECT_TRUE(Text::Contains(DescribePlan({}), "→ " + quest.objectives[0].text));
+    EXPECT_TRUE(Text::Contains(DescribePlan({}), "· " + quest.objectives.back().text));
+
+    const auto tip = [&] { return ChooseTip(game.Player(), "[E]"); };
+    Interior::Enter(PlaceKind::Kuca, "", 1, {}, 0, game.Player());
+    EXPECT_TRUE(tip().starts_with("Izlaz je na vratima"));
+    game.Player().stamina = 14;
+    EXPECT_TRUE(tip().starts_with("Umoran si"));
+    GameState::Health = 34;
+    EXPECT_TRUE(tip().starts_with("Zdravlje ti je nisko!"));
+}
+
+}  // namespace
+}  // namespace mt
