@@ -1,14 +1,14 @@
 #include "game/interface/coach/advice.h"
 
 #include "engine/base/text.h"
-#include "game/places/interiors/interior.h"
-#include "game/places/lab/lab.h"
 #include "game/activities/driving_school/autoskola.h"
 #include "game/activities/vehicles/drivable.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/state/game_state.h"
 #include "game/core/state/goal_direction.h"
 #include "game/interface/map/guide.h"
+#include "game/places/interiors/interior.h"
+#include "game/places/lab/lab.h"
 
 namespace mt {
 namespace {
@@ -28,7 +28,8 @@ std::string DescribeStep(const Guide::Step& step, Vec3 from) {
 std::string Directions(const Objective& objective, Vec3 from) {
     std::string lines;
     for (const Guide::Step& step : Guide::Steps(objective)) lines += DescribeStep(step, from);
-    if (lines.empty() && !objective.hint.empty()) return fmt::format("     <color=#FFFFFF>{}</color>\n", objective.hint);
+    if (lines.empty() && !objective.hint.empty())
+        return fmt::format("     <color=#FFFFFF>{}</color>\n", objective.hint);
     return lines;
 }
 
@@ -46,7 +47,8 @@ std::string QuestPlan(const QuestDef& quest, const Objective& current, Vec3 from
 }
 
 bool IsNearACar(Vec3 position) {
-    return Drivable::Registry.Find([&](Drivable& car) { return Distance(car.Position(), position) < TemptingCarRange; });
+    return Drivable::Registry.Find(
+        [&](Drivable& car) { return Distance(car.Position(), position) < TemptingCarRange; });
 }
 
 }  // namespace

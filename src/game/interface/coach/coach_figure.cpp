@@ -5,15 +5,15 @@
 #include "engine/graphics/light.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
-#include "game/places/interiors/enter_door.h"
+#include "game/characters/body/billboard.h"
 #include "game/characters/body/npc_base.h"
 #include "game/characters/player/player_controller.h"
-#include "game/characters/body/billboard.h"
 #include "game/core/interaction/door.h"
 #include "game/core/interaction/pickup.h"
 #include "game/geometry/mats.h"
 #include "game/geometry/primitives.h"
 #include "game/interface/map/map_data.h"
+#include "game/places/interiors/enter_door.h"
 
 namespace mt {
 namespace {
@@ -58,7 +58,8 @@ bool IsScenery(const Hit& hit) {
 Vec3 Ground(Vec3 point) {
     constexpr float Depth = 5;
     for (const float headroom : {0.5f, 3.0f}) {
-        const std::optional<Hit> hit = Physics::RayCast(Above(point, headroom), Axis::Down, headroom + Depth, IsScenery);
+        const std::optional<Hit> hit =
+            Physics::RayCast(Above(point, headroom), Axis::Down, headroom + Depth, IsScenery);
         if (hit) return WithY(point, hit->point.y);
     }
     return point;
@@ -130,7 +131,8 @@ void CoachFigure::Demonstrate(const Interactable& thing, Vec3 player, std::strin
     _body->SetYaw(YawOf(-back));
 
     Mark(Above(spot, 0.9f), Above(spot, 1 + 0.05f * std::sin(3 * Clock::Time())),
-         fmt::format("[{}]{}", keyName, pressing ? "  ✔" : ""), pressing ? PressedColor : KeyColor, pressing ? 1.4f : 1);
+         fmt::format("[{}]{}", keyName, pressing ? "  ✔" : ""), pressing ? PressedColor : KeyColor,
+         pressing ? 1.4f : 1);
     Reach(pressing ? Clamp01((_demoT - PressesAt) / ReachSeconds) : 0);
     _prop->SetActive(false);
     if (pressing) ShowResult(thing, spot);
@@ -146,7 +148,8 @@ void CoachFigure::SwingDoor(Vec3 spot) {
     constexpr Vec3 Leaf{1.5f, 2.2f, 0.07f};
     constexpr float OpenDegrees = -95;
     const Vec3 hinge = spot - _body->Right() * (Leaf.x / 2);
-    const Quat turn = _body->Rotation() * YawRotation(OpenDegrees * SmoothStep((_demoT - DoorSwingsAt) / ResultSeconds));
+    const Quat turn =
+        _body->Rotation() * YawRotation(OpenDegrees * SmoothStep((_demoT - DoorSwingsAt) / ResultSeconds));
     _prop->SetActive(true);
     _prop->SetLocalScale(Leaf);
     _prop->SetPose(hinge + turn * Vec3{Leaf.x / 2, Leaf.y / 2, 0}, turn);

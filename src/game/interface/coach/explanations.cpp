@@ -1,7 +1,4 @@
 #include "engine/base/text.h"
-#include "game/places/interiors/clerk.h"
-#include "game/places/interiors/poi.h"
-#include "game/places/interiors/enter_door.h"
 #include "game/activities/driving_school/autoskola.h"
 #include "game/activities/vehicles/drivable.h"
 #include "game/core/interaction/door.h"
@@ -9,6 +6,9 @@
 #include "game/core/state/game_state.h"
 #include "game/core/state/item_db.h"
 #include "game/interface/coach/advice.h"
+#include "game/places/interiors/clerk.h"
+#include "game/places/interiors/enter_door.h"
+#include "game/places/interiors/poi.h"
 
 // Below, `press` is how a sentence about using the thing begins: "pritisni [E]", after any advice to come nearer.
 
@@ -36,7 +36,8 @@ Explanation DescribeLock(const Door& door) {
 Explanation DescribeDoor(const Door& door, const std::string& press) {
     if (door.IsOpen()) return {"Otvorena vrata.", press + " da ih zatvoriš."};
     if (!door.IsLocked()) return {"Vrata.", press + " — vrata se otvore."};
-    if (GameState::Has(door.requiredItem)) return {"Zaključana vrata, a imaš ključ!", press + " da otključaš i otvoriš."};
+    if (GameState::Has(door.requiredItem))
+        return {"Zaključana vrata, a imaš ključ!", press + " da otključaš i otvoriš."};
     return DescribeLock(door);
 }
 
