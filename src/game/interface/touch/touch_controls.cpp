@@ -7,6 +7,7 @@
 #include "game/core/settings/controls.h"
 #include "game/interface/hud/hud.h"
 #include "game/interface/kit/ui_kit.h"
+#include "game/interface/map/map_data.h"
 #include "game/multiplayer/net.h"
 
 namespace mt {
@@ -25,22 +26,6 @@ constexpr float CaptionSize = 20;
 constexpr Vec2 MenuButtonSize{100, 54};
 constexpr float MenuRowY = -150;
 
-const TexturePtr& CircleSprite() {
-    static const TexturePtr sprite = [] {
-        constexpr int Size = 64;
-        constexpr float Radius = Size / 2, EdgeSharpness = 12;
-        Bitmap disc = Bitmap::Filled(Size, Size);
-        for (int y = 0; y < Size; ++y) {
-            for (int x = 0; x < Size; ++x) {
-                const float r = Length(Vec2(x, y) + 0.5f - Radius) / Radius;
-                disc.At(x, y) = ToPixel(Colors::White.WithAlpha((1 - r) * EdgeSharpness));
-            }
-        }
-        return Share(std::move(disc), SpriteSampling);
-    }();
-    return sprite;
-}
-
 struct TouchButton {
     Button& button;
     Label& caption;
@@ -57,7 +42,7 @@ TouchButton AddButton(Widget& layer, std::string_view text, Align corner, Vec2 c
 
 TouchButton AddRoundButton(Widget& layer, std::string_view text, Vec2 center, float diameter) {
     const TouchButton round = AddButton(layer, text, Align::LowerRight, center, Vec2{diameter});
-    round.button.texture = CircleSprite();
+    round.button.texture = MapData::Circle();
     return round;
 }
 
@@ -99,7 +84,7 @@ void TouchControls::Build() {
 }
 
 Widget& TouchControls::Circle(std::string_view name, float diameter, Color color) {
-    auto& disc = Add<Image>(name, color, CircleSprite());
+    auto& disc = Add<Image>(name, color, MapData::Circle());
     disc.takesPointer = false;
     return disc.Pin(Align::LowerLeft, {}, Vec2{diameter}).SetPivot(Vec2{0.5f}).Show(false);
 }
