@@ -56,6 +56,7 @@ TEST(Coach, ItActsOutWhatIsNearOnThisFloorAndOtherwiseLeads) {
     Node& stage = Node::Create("stage");
     AddBlock(Above(Stage, -0.5f), {80, 1, 80});
     game.Player().Teleport(Above(Stage, 0.1f), 0);
+    MapData::UpdateRoute(Stage, true);
     Pickup::Create(stage, "voda", "upstairs", Stage + Vec3{1, 5.5f, 0});
     SwitchCoach(game);
     const Node& figure = *Scene::Find<CoachFigure>()->Owner().FindChild("MOZAK_duh");
