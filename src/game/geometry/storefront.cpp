@@ -25,11 +25,6 @@ constexpr float SignHeight = 3.75f;
 constexpr double LitWindowChance = 0.7;
 constexpr double LitSignChance = 0.4;
 
-template <class T, int Count>
-const T& Pick(const T (&items)[Count], SeededRandom& random) {
-    return items[random.NextBelow(Count)];
-}
-
 void AddDisplayWindows(const FacadeSide& side, SeededRandom& random) {
     const float span = side.length - 2;
     const int bays = std::max(1, FloorToInt(span / NarrowestBay));
@@ -52,8 +47,8 @@ void AddAwning(const FacadeSide& side, Color color) {
 }
 
 void AddSign(Builder& builder, const FacadeSide& side, SeededRandom& random) {
-    const Color color = Pick(SignColors, random);
-    const std::string_view name = Pick(ShopNames, random);
+    const Color color = random.Pick(SignColors);
+    const std::string_view name = random.Pick(ShopNames);
     side.Box("okvir", {side.length / 2, SignHeight, 0.08f}, {std::min(0.6f * side.length, 7.0f), 0.75f, 0.14f});
     const Vec3 position = side.At({side.length / 2, SignHeight, 0.17f});
     TextMesh& sign = Signs::Add(
@@ -69,7 +64,7 @@ void AddSign(Builder& builder, const FacadeSide& side, SeededRandom& random) {
 
 void BuildStorefront(Builder& builder, const FacadeSide& side, SeededRandom& random) {
     AddDisplayWindows(side, random);
-    AddAwning(side, Pick(AwningColors, random));
+    AddAwning(side, random.Pick(AwningColors));
     AddSign(builder, side, random);
 }
 

@@ -45,7 +45,7 @@ public:
 
         std::vector<JobOffer> offers;
         while (offers.size() < MostOffers && !types.empty()) {
-            const JobType type = Pick(types);
+            const JobType type = _random.Pick(types);
             std::erase(types, type);
             if (std::optional<JobOffer> offer = Make(type)) offers.push_back(std::move(*offer));
         }
@@ -53,11 +53,6 @@ public:
     }
 
 private:
-    template <class Items>
-    typename Items::value_type Pick(const Items& items) {
-        return items[_random.NextBelow(static_cast<int>(items.size()))];
-    }
-
     bool LiesBetween(Vec3 point, float nearest, float farthest) const {
         const float distance = FlatDistance(point, _from);
         return distance > nearest && distance < farthest;
@@ -79,7 +74,7 @@ private:
         }
         if (towns.empty()) return std::nullopt;
 
-        const Town& town = *Pick(towns);
+        const Town& town = *_random.Pick(towns);
         const float metres = FlatDistance(town.Center(), _from);
         const bool byCar = type == JobType::Vozac;
         const std::string_view task = byCar ? "Prevezi robu autom do mjesta" : "Odnesi paket u";
@@ -108,7 +103,7 @@ private:
         const std::vector<Vec3> points = AmbushPoints();
         if (points.empty()) return std::nullopt;
 
-        const Vec2 roadPoint = ToGround(Pick(points));
+        const Vec2 roadPoint = ToGround(_random.Pick(points));
         const float x = _random.NextFloat() - 0.5f;
         const float z = _random.NextFloat() - 0.5f;
         return JobOffer{.type = JobType::Razbojnici,
@@ -120,7 +115,7 @@ private:
     }
 
     JobOffer LostCat() {
-        const std::string name = Pick(CatNames);
+        const std::string name = _random.Pick(CatNames);
         return {.type = JobType::Macka,
                 .label = fmt::format("Pronađi izgubljenu mačku {} u mjestu {} i pomazi je", name, _here->name),
                 .target = _here->Center(),

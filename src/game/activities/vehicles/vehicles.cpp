@@ -42,7 +42,7 @@ int SeedOfPose(Vec3 position, float yaw) {
 
 Color DrawPaint(int type, SeededRandom& random) {
     if (type == Police) return PoliceWhite;
-    return type == Bus ? BusRed : Paints[random.NextBelow(Paints.size())];
+    return type == Bus ? BusRed : random.Pick(Paints);
 }
 
 Node& ContainerFor(const Builder& builder) {
@@ -82,7 +82,7 @@ void MakeSolid(Node& vehicle, const VehicleModel& model) {
 
 Node& Vehicles::Build(const Builder& builder, Vec3 position, float yaw, std::string_view material, int type, int seed) {
     SeededRandom random(seed != 0 ? seed : SeedOfPose(position, yaw));
-    if (type < 0) type = TypeOdds[random.NextBelow(TypeOdds.size())];
+    if (type < 0) type = random.Pick(TypeOdds);
     const VehicleModel& model = VehicleModel::Of(type);
     const bool wreck = material == "rdja";
 

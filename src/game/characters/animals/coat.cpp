@@ -64,13 +64,8 @@ constexpr Fur DeerFur{{0.55f, 0.36f, 0.2f}};
 constexpr Fur FawnFur{{0.62f, 0.4f, 0.22f}, Fur::Spots, {0.95f, 0.9f, 0.82f}};
 constexpr Fur RabbitFurs[] = {{{0.55f, 0.45f, 0.34f}}, {{0.6f, 0.6f, 0.6f}}, {{0.42f, 0.33f, 0.24f}}};
 
-template <class Row, int Count>
-const Row& DrawFrom(const Row (&rows)[Count], SeededRandom& random) {
-    return rows[random.NextBelow(Count)];
-}
-
 Coat CatsCoat(SeededRandom& random) {
-    const CatCoat& cat = DrawFrom(CatCoats, random);
+    const CatCoat& cat = random.Pick(CatCoats);
     const Color usualEyes = random.NextUnit() < 0.5 ? GreenEyes : AmberEyes;
     Coat coat{{
         {Hide::Main, Fur::Get(cat.main)},
@@ -84,7 +79,7 @@ Coat CatsCoat(SeededRandom& random) {
 }
 
 Coat DogsCoat(SeededRandom& random) {
-    const DogCoat& dog = DrawFrom(DogCoats, random);
+    const DogCoat& dog = random.Pick(DogCoats);
     return {{
         {Hide::Main, Fur::Get(dog.main)},
         {Hide::Accent, Fur::Get(dog.accent)},
@@ -97,7 +92,7 @@ Coat DogsCoat(SeededRandom& random) {
 }
 
 Coat PigeonsCoat(SeededRandom& random) {
-    const Plumage& plumage = DrawFrom(Plumages, random);
+    const Plumage& plumage = random.Pick(Plumages);
     const MaterialPtr& body = Fur::Get({.color = plumage.body, .smoothness = plumage.wings.smoothness});
     return {{
         {Hide::Main, body},
@@ -123,7 +118,7 @@ Coat DeersCoat(bool fawn, SeededRandom& random) {
 }
 
 Coat RabbitsCoat(SeededRandom& random) {
-    const MaterialPtr& fur = Fur::Get(DrawFrom(RabbitFurs, random));
+    const MaterialPtr& fur = Fur::Get(random.Pick(RabbitFurs));
     return {{{Hide::Main, fur}, {Hide::Paws, fur}}};
 }
 

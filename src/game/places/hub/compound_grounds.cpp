@@ -70,8 +70,9 @@ void PowerLine(Builder& b) {
         b.Cylinder({X, 4.5f, z}, 0.12f, 9, "drvo");
         b.Trim({X, 8.4f, z}, {1.6f, 0.1f, 0.1f}, "drvo");
         if (z == First) continue;
-        for (const float side : {-0.7f, 0.7f})
+        for (const float side : {-0.7f, 0.7f}) {
             b.Trim({X + side, 8.1f, z + Span / 2}, {0.02f, 0.02f, Span}, "metal_tamni");
+        }
     }
 }
 

@@ -3,11 +3,13 @@
 #include "engine/scene/node.h"
 #include "game/places/hub/quest_watcher.h"
 #include "game/places/hub/siren_event.h"
+#include "game/world/generation/landscape.h"
 
 namespace mt::LevelExpansion {
 namespace {
 
-constexpr float West = -145, East = 145, North = -178, South = 88;
+constexpr float West = Landscape::HubRect.x, East = West + Landscape::HubRect.width;
+constexpr float North = Landscape::HubRect.y, South = North + Landscape::HubRect.height;
 
 struct Signpost {
     std::string_view text;

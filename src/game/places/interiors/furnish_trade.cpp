@@ -33,7 +33,7 @@ void Shelf(Room& room, Vec3 foot, float length) {
     ProcMesh products;
     for (const float level : {0.45f, 0.95f, 1.45f}) {
         for (float along = 0.2f - length / 2; along < length / 2 - 0.1f; along += Spacing) {
-            const MaterialPtr pack = Mats::Solid(Packaging[room.random.NextBelow(std::size(Packaging))], 0.4f);
+            const MaterialPtr pack = Mats::Solid(room.random.Pick(Packaging), 0.4f);
             const float height = 0.18f + 0.15f * room.random.NextFloat();
             for (const float x : {Face, -Face}) {
                 products.Box(pack, foot + Vec3{x, level + height / 2, along}, {0.2f, height, 0.14f});

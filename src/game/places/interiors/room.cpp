@@ -116,7 +116,7 @@ void Room::UsePoint(std::string_view uid, Vec3 position, std::string_view prompt
 Person Room::DrawPerson(double chanceOfWoman) {
     const bool female = random.NextUnit() < chanceOfWoman;
     const auto& names = female ? Interior::FemaleNames : Interior::MaleNames;
-    return {names[random.NextBelow(names.size())], female};
+    return {random.Pick(names), female};
 }
 
 Clerk& Room::AddClerk(const ClerkPlan& plan) {

@@ -5,7 +5,6 @@
 namespace mt {
 namespace {
 
-constexpr float SurfaceLift = 0.1f;
 constexpr float PaintLift = 0.12f;
 constexpr float LineWidth = 0.16f;
 constexpr int RibbonTexels = 32;
@@ -120,7 +119,7 @@ RoadMeshes BuildRoadMeshes(const WorldLayout& world, Cell cell) {
         const Road& road = world.roads[index];
         const Span span{road.pts[point] - origin, road.pts[point + 1] - origin, RightAt(road, point),
                         RightAt(road, point + 1), road.width};
-        AddStrip(surface, span, 0, road.width / 2, SurfaceLift);
+        AddStrip(surface, span, 0, road.width / 2, AsphaltLift);
         AddDashes(lines, span);
         if (!road.street) {
             AddLine(lines, span, EdgeLineInset - road.width / 2);

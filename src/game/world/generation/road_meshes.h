@@ -8,6 +8,9 @@ namespace mt {
 
 struct WorldLayout;
 
+/// How far the asphalt lies above a road's centre line.
+inline constexpr float AsphaltLift = 0.1f;
+
 /// The road segments whose midpoints lie in one cell, relative to the cell's origin. A part that has nothing is null.
 struct RoadMeshes {
     MeshPtr surface;

@@ -13,7 +13,6 @@ namespace {
 constexpr float ThirdNeighbourReach = 3200;
 constexpr std::size_t TownsTriedPerExit = 8;
 constexpr float StreetRadii = 0.86f;
-constexpr float BlockSize = 70;
 
 /// Pairs of town ids, the smaller first.
 using TownPairs = std::set<std::pair<int, int>>;
@@ -103,7 +102,7 @@ void LayStreetPair(WorldLayout& world, const Town& town, float offset, float hal
 void LayCityGrid(WorldLayout& world, const Town& city) {
     const float radius = StreetRadii * city.R;
     for (int line = -3; line <= 3; ++line) {
-        const float offset = BlockSize * static_cast<float>(line);
+        const float offset = CityBlockSize * static_cast<float>(line);
         if (std::abs(offset) > radius - 20) continue;
         LayStreetPair(world, city, offset, std::sqrt(radius * radius - offset * offset), 10);
     }

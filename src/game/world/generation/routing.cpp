@@ -9,6 +9,7 @@ namespace mt {
 namespace {
 
 constexpr float Unreached = std::numeric_limits<float>::max();
+constexpr int AcrossTheHub = -1;  ///< In place of a road.
 constexpr std::size_t PointsPerRoad = 25;
 constexpr std::size_t MostRoutePoints = 190;
 constexpr std::size_t ArrivalPoint = 2;  ///< Counted from the town's end of the road.
@@ -18,8 +19,12 @@ constexpr float ArrivalLift = 0.2f;
 struct Arrival {
     float distance = Unreached;
     int from = -1;
-    int road = -1;
+    int road = AcrossTheHub;
 };
+
+bool IsExit(int node) {
+    return node < FirstTownNode;
+}
 
 /// The road's point `index`, counted from its end at `node`.
 Vec3 PointFrom(const Road& road, int node, std::size_t index) {
@@ -35,7 +40,7 @@ std::optional<int> NearestNode(const WorldLayout& world, Vec3 position) {
     float least = Unreached;
     for (int index = 0; index < std::ssize(world.nodes); ++index) {
         const RoadNode& node = world.nodes[index];
-        if (inHub ? index >= FirstTownNode : node.links.empty()) continue;
+        if (inHub ? !IsExit(index) : node.links.empty()) continue;
         const float distance = FlatDistance(node.position, position);
         if (distance >= least) continue;
         least = distance;
@@ -49,17 +54,22 @@ std::vector<Arrival> Search(const WorldLayout& world, int start, int goal) {
     std::vector<Arrival> arrivals(world.nodes.size());
     arrivals[start].distance = 0;
     std::vector<int> open{start};
+    const auto reach = [&](int from, RoadLink link, float length) {
+        const float distance = arrivals[from].distance + length;
+        Arrival& arrival = arrivals[link.node];
+        if (distance >= arrival.distance) return;
+        if (arrival.distance == Unreached) open.push_back(link.node);
+        arrival = {.distance = distance, .from = from, .road = link.road};
+    };
     while (!open.empty()) {
         const auto next = std::ranges::min_element(open, {}, [&](int node) { return arrivals[node].distance; });
         const int node = *next;
         open.erase(next);
         if (node == goal) break;
-        for (const RoadLink& link : world.nodes[node].links) {
-            const float distance = arrivals[node].distance + world.roads[link.road].length;
-            Arrival& arrival = arrivals[link.node];
-            if (distance >= arrival.distance) continue;
-            if (arrival.distance == Unreached) open.push_back(link.node);
-            arrival = {.distance = distance, .from = node, .road = link.road};
+        for (const RoadLink& link : world.nodes[node].links) reach(node, link, world.roads[link.road].length);
+        for (int exit = 0; IsExit(node) && IsExit(exit); ++exit) {
+            if (node != start && exit != goal) continue;
+            reach(node, {exit, AcrossTheHub}, Distance(world.nodes[node].position, world.nodes[exit].position));
         }
     }
     return arrivals;
@@ -81,11 +91,20 @@ std::optional<RoadRoute> FindRoadRoute(const WorldLayout& world, Vec3 from, Vec3
     const std::vector<Arrival> arrivals = Search(world, *start, *goal);
     if (arrivals[*goal].distance == Unreached) return std::nullopt;
 
-    std::vector<Arrival> legs;
-    for (int node = *goal; node != *start; node = arrivals[node].from) legs.push_back(arrivals[node]);
-    std::ranges::reverse(legs);
+    std::vector<int> stops;
+    for (int node = *goal; node != *start; node = arrivals[node].from) stops.push_back(node);
+    std::ranges::reverse(stops);
     RoadRoute route{.start = world.nodes[*start].position};
-    for (const Arrival& leg : legs) AppendRoad(world.roads[leg.road], leg.from, route.points);
+    for (const int node : stops) {
+        const Arrival& leg = arrivals[node];
+        if (leg.road != AcrossTheHub) {
+            AppendRoad(world.roads[leg.road], leg.from, route.points);
+        } else if (leg.from == *start && Landscape::InHub(from)) {
+            route.start = world.nodes[node].position;  // Straight to the exit that is wanted.
+        } else if (node != *goal || !Landscape::InHub(to)) {
+            route.points.insert(route.points.end(), {world.nodes[leg.from].position, world.nodes[node].position});
+        }
+    }
     return route;
 }
 

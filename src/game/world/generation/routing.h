@@ -10,9 +10,12 @@ namespace mt {
 struct WorldLayout;
 
 /// The shortest way by road between the nodes nearest to two points.
+///
+/// No road joins the hub's exits, so a trip that begins or ends at one may cross the hub to another, in a straight
+/// line, rather than go round it by way of the towns.
 struct RoadRoute {
     Vec3 start{0};               ///< The node where it begins: an exit, when the trip starts in the hub.
-    std::vector<Vec3> points{};  ///< About 25 to a road; empty when both points are nearest to the same node.
+    std::vector<Vec3> points{};  ///< About 25 to a road; empty when the trip needs no road.
 };
 
 /// None when the roads do not join the two.

@@ -26,6 +26,11 @@ public:
     double NextUnit();
     /// `NextUnit` narrowed to a float, which can round up to 1.
     float NextFloat() { return static_cast<float>(NextUnit()); }
+    /// One of the items, which must not be empty. It takes one draw.
+    template <class Items>
+    const auto& Pick(const Items& items) {
+        return items[NextBelow(static_cast<int>(std::size(items)))];
+    }
     /// `count` different numbers in [0, total), in a drawn order. It takes `total` draws.
     std::vector<int> Choose(int count, int total);
 

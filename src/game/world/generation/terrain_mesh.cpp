@@ -28,8 +28,8 @@ void AddSurface(Mesh& mesh, Cell cell, uint32_t side) {
         for (uint32_t column = 0; column + 1 < side; ++column) {
             const uint32_t near = row * side + column;
             const uint32_t far = near + side;
-            if (Hole.Contains(cell.Origin() + ToGround(mesh.positions[near] + mesh.positions[far + 1]) / 2.0f))
-                continue;
+            const Vec2 middle = ToGround(mesh.positions[near] + mesh.positions[far + 1]) / 2.0f;
+            if (Hole.Contains(cell.Origin() + middle)) continue;
             indices.insert(indices.end(), {near, far, near + 1, near + 1, far, far + 1});
         }
     }

@@ -40,19 +40,15 @@ PlaceKind KindOfLot(const Town& town, std::size_t number) {
     return Kuca;
 }
 
-std::string Pick(std::span<const char* const> names, SeededRandom& random) {
-    return names[random.NextBelow(static_cast<int>(names.size()))];
-}
-
 std::string NameOfPlace(PlaceKind kind, const Town& town, SeededRandom& random) {
     switch (kind) {
         case Kuca: return "Kuća · " + town.name;
-        case Prodavnica: return Pick(ShopNames, random);
-        case Kladionica: return Pick(BetNames, random);
-        case Kafana: return Pick(CafeNames, random);
+        case Prodavnica: return random.Pick(ShopNames);
+        case Kladionica: return random.Pick(BetNames);
+        case Kafana: return random.Pick(CafeNames);
         case AutoSalon: return "Auto salon " + town.name;
         case Autoskola: return "Autoškola " + town.name;
-        case Hotel: return "Hotel " + Pick(HotelNames, random);
+        case Hotel: return std::string("Hotel ") + random.Pick(HotelNames);
         case Policija: return "Policijska stanica " + town.name;
         case Agencija: return "Agencija Čuvar " + town.name;
         case Stan: break;

@@ -1,3 +1,4 @@
+#include "game/world/generation/road_network.h"
 #include "game/world/generation/seeded_random.h"
 #include "game/world/generation/town_props.h"
 #include "game/world/generation/world_layout.h"
@@ -6,7 +7,6 @@ namespace mt {
 namespace {
 
 constexpr float BuiltUpRadii = 0.8f;
-constexpr float BlockSize = 70;
 constexpr float FrontageSpacing = 24;
 constexpr float CrossroadsClearance = 18;
 constexpr float HouseGap = 14;
@@ -35,7 +35,7 @@ private:
     void PlanCity() {
         for (int column = -3; column <= 2; ++column) {
             for (int row = -3; row <= 2; ++row) {
-                const Vec2 block = _town.c + (Vec2(column, row) + 0.5f) * BlockSize;
+                const Vec2 block = _town.c + (Vec2(column, row) + 0.5f) * CityBlockSize;
                 if (Distance(block, _town.c) > BuiltUpRadii * _town.R) continue;
                 for (const Vec2& corner : {Vec2(-15, -15), Vec2(-15, 15), Vec2(15, -15), Vec2(15, 15)}) {
                     TryTower(block + corner);

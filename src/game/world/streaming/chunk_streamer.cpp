@@ -120,9 +120,8 @@ ChunkFlora::Look ChunkStreamer::FloraLook(Cell cell, Vec3 center) const {
     using enum ChunkFlora::Trees;
     const int ring = cell.RingsTo(Cell::At(center));
     const bool distant = cell.Area().DistanceTo(ToGround(center)) > SilhouetteDistance;
-    return {.trees = distant                         ? Silhouette
-                     : ring <= _budget.fineTreeRings ? Fine
-                                                     : Coarse,
+    const ChunkFlora::Trees instances = ring <= _budget.fineTreeRings ? Fine : Coarse;
+    return {.trees = distant ? Silhouette : instances,
             .rocks = ring <= RockRings,
             .shadows = ring == 0 && !Landscape::InHub(center)};
 }

@@ -11,6 +11,7 @@
 #include "game/geometry/mats.h"
 #include "game/geometry/sign.h"
 #include "game/places/interiors/enter_door.h"
+#include "game/world/generation/road_meshes.h"
 #include "game/world/generation/world_layout.h"
 #include "game/world/generation/world_noise.h"
 #include "game/world/streaming/chunk.h"
@@ -21,26 +22,25 @@ namespace {
 
 constexpr std::array BuildingWalls{"cigla", "zid", "beton"};
 constexpr float PlinthDepth = 3;
+constexpr float TyreClearance = 0.02f;
 constexpr float LampIntensity = 4.5f;
 constexpr Color SignBlue{0.1f, 0.3f, 0.6f};
 
 void BuildBlock(Builder& builder, const TownProp& lot) {
     const Rect plot = Rect::Around(ToGround(lot.p), ToGround(lot.size));
-    BuildingPlan plan{};
-    plan.x0 = plot.Min().x;
-    plan.z0 = plot.Min().y;
-    plan.x1 = plot.Max().x;
-    plan.z1 = plot.Max().y;
-    plan.height = lot.size.y;
-    plan.material = BuildingWalls[lot.style];
-    builder.Building(plan);
+    builder.Building({.x0 = plot.Min().x,
+                      .z0 = plot.Min().y,
+                      .x1 = plot.Max().x,
+                      .z1 = plot.Max().y,
+                      .height = lot.size.y,
+                      .material = BuildingWalls[lot.style]});
     builder.Trim(WithY(lot.p, -PlinthDepth / 2), WithY(lot.size, PlinthDepth), "beton_tamni");
 }
 
 /// Every peer builds it from the same seed and knows it by the same number.
 void ParkCar(const Builder& builder, const Town& town, const TownProp& spot) {
     Node& car = Vehicles::Build(builder, {}, 0, "auto", VehicleType::Any, 1000 * town.id + spot.index + 1);
-    car.SetPose(Above(spot.p, 0.02f), YawRotation(spot.rot));
+    car.SetPose(Above(spot.p, AsphaltLift + TyreClearance), YawRotation(spot.rot));
     if (auto* drivable = car.Get<Drivable>()) drivable->index = VehicleIdentity::TownCar(town.id, spot.index);
 }
 
@@ -60,11 +60,11 @@ void BuildPlainLamp(Builder& builder, Vec3 foot) {
 /// The sign's back is to the town: it is read by those who arrive.
 void BuildSign(Node& site, Vec3 foot, const TownProp& sign) {
     Builder builder(site.AddChild("znak_" + sign.text, foot, YawRotation(sign.rot)));
-    for (const float x : {-1.6f, 1.6f})
+    for (const float x : {-1.6f, 1.6f}) {
         builder.Box({x, 1.3f, 0}, {0.12f, 2.6f, 0.12f}, "metal_tamni", {.surface = "metal"});
-    builder.Trim({0, 2.3f, 0}, {3.8f, 0.9f, 0.08f}, "beton")
-        .Get<MeshRenderer>()
-        ->SetMaterial(Mats::Solid(SignBlue, 0.4f));
+    }
+    const Node& board = builder.Trim({0, 2.3f, 0}, {3.8f, 0.9f, 0.08f}, "beton");
+    board.Get<MeshRenderer>()->SetMaterial(Mats::Solid(SignBlue, 0.4f));
     const auto letters = static_cast<float>(std::max(Text::Length(sign.text), 6));
     Signs::Add(builder.Root(), {.text = sign.text,
                                 .position = {0, 2.3f, -0.06f},

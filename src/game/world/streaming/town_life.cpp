@@ -37,11 +37,15 @@ std::optional<Vec3> Spot(const Town& town, float share) {
 }
 
 /// Every city has one vlogger and one dancer.
-void SpawnPedestrians(Node& root, const Town& town, int count) {
+Pedestrian::Kind KindOfPedestrian(const Town& town, int number) {
     using enum Pedestrian::Kind;
+    if (town.kind != TownKind::City || number > 1) return Prolaznik;
+    return number == 0 ? Jutjuber : Tiktoker;
+}
+
+void SpawnPedestrians(Node& root, const Town& town, int count) {
     for (int i = 0; i < count; ++i) {
-        const Pedestrian::Kind kind = town.kind != TownKind::City || i > 1 ? Prolaznik : i == 0 ? Jutjuber : Tiktoker;
-        if (const auto spot = Spot(town, 0.6f)) Pedestrian::Create(root, *spot, kind);
+        if (const auto spot = Spot(town, 0.6f)) Pedestrian::Create(root, *spot, KindOfPedestrian(town, i));
     }
 }
 

@@ -39,8 +39,9 @@ void AddRoof(ProcMesh& mesh, const TownProp& lot) {
     const float run = lot.size.x / 2;
     const float pitch = Degrees(std::atan2(RoofRise, run));
     const Vec3 slab(std::hypot(run, RoofRise) + 0.5f, 0.15f, lot.size.z + 0.6f);
-    for (const float side : {-1.0f, 1.0f})
+    for (const float side : {-1.0f, 1.0f}) {
         mesh.Box(tiles, {side * run / 2, Eaves + RoofRise / 2, 0}, slab, Euler(0, 0, -side * pitch));
+    }
     mesh.Box(Mats::Get("cigla"), {run / 2, 5.2f, 0.2f * lot.size.z}, {0.5f, 1.4f, 0.5f});
 }
 

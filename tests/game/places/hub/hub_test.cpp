@@ -3,6 +3,7 @@
 #include "engine/graphics/light.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "game/characters/enemies/enemy.h"
 #include "game/core/interaction/door.h"
 #include "game/core/interaction/usable.h"
 #include "game/core/settings/settings.h"
@@ -28,6 +29,9 @@ TEST_F(Hub, TheCityIsTheSameAndTheCaveIsOpenAtEveryLevelOfDetail) {
     std::vector<std::vector<std::array<float, 6>>> cities;
     for (const int quality : {0, 1, 2}) {
         Settings::Quality = quality;
+        if (quality == 2) {  // Nor may the story move a wall.
+            GameState::Flags.insert({"vrata_skladiste", "vrata_kapija_grada", "uzeto_k1", "iskoristeno_generator"});
+        }
         game.Play();
         auto& solids = cities.emplace_back();
         for (const char* name : {"StatickaGeometrija", "Vozila"}) {
@@ -131,6 +135,22 @@ TEST_F(Hub, TheSirenWaitsForTheFirstQuestAndEndsWithTheSignal) {
     game.Step();
     EXPECT_FALSE(SirenEvent::Active);
     EXPECT_EQ(std::ranges::count(messages.Take(), "Sirena je utihnula."), 0);
+}
+
+TEST_F(Hub, TheSirenGivesAwayOnlyAPlayerUnderTheOpenSky) {
+    game.Play();
+    GameState::Quests["glavna_1"] = QuestState::Zavrsena;
+    Clock::SetTimeScale(10);
+    ASSERT_TRUE(game.RunUntil([] { return SirenEvent::Active; }, 25));
+    Clock::SetTimeScale(1);
+    game.RunFor(3.1f);
+    EXPECT_FALSE(Enemy::AnyFighting()) << "he is still in the hall";
+
+    game.Player().Teleport({0, 0.1f, 41}, 0);  // Behind it, where nobody sees him.
+    ASSERT_TRUE(game.RunUntil(Enemy::AnyFighting, 3.1f));
+    for (const Enemy& enemy : Enemy::All) {
+        EXPECT_EQ(enemy.IsFighting(), Distance(enemy.Position(), game.Player().Position()) < 60) << enemy.uid;
+    }
 }
 
 }  // namespace

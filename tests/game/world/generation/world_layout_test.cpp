@@ -96,7 +96,7 @@ TEST_F(GeneratedWorld, EveryTownIsReachedFromTheHubAlongRoads) {
     for (const Town& town : world.towns) {
         const auto route = FindRoadRoute(world, {130, 0, -20}, town.Center());
         ASSERT_TRUE(route) << town.name;
-        EXPECT_EQ(route->start, HubExits[1].position);
+        EXPECT_EQ(std::ranges::count(HubExits, route->start, &HubExit::position), 1);
         EXPECT_EQ(route->points.front(), route->start);
         EXPECT_TRUE(Near(route->points.back(), town.Center(), 0.01f)) << town.name;
         for (std::size_t i = 1; i < route->points.size(); ++i) {
@@ -106,6 +106,24 @@ TEST_F(GeneratedWorld, EveryTownIsReachedFromTheHubAlongRoads) {
         const Vec3 arrival = TravelPoint(world, town);
         EXPECT_LT(world.RoadAt(ToGround(arrival)).edge, 0) << town.name;
         EXPECT_LT(FlatDistance(arrival, town.Center()), 100) << town.name;
+    }
+}
+
+TEST_F(GeneratedWorld, ARouteCrossesTheHubRatherThanGoRoundIt) {
+    const Vec3 byTheEastExit(130, 0, -20), westOfTheHub(-200, 0, 15), northernWilds(0, 0, -900);
+    const Vec3 northernTown = world.towns.front().Center();
+    const std::pair<Vec3, Vec3> trips[] = {{byTheEastExit, northernWilds},
+                                           {byTheEastExit, northernTown},
+                                           {northernTown, byTheEastExit},
+                                           {westOfTheHub, northernTown},
+                                           {northernTown, westOfTheHub}};
+    for (const auto& [from, to] : trips) {
+        const RoadRoute route = FindRoadRoute(world, from, to).value();
+        float length = FlatDistance(from, route.start);
+        Vec3 last = route.start;
+        for (const Vec3& point : route.points) length += FlatDistance(std::exchange(last, point), point);
+        length += FlatDistance(last, to);
+        EXPECT_LT(length, 1.3f * FlatDistance(from, to)) << "from x " << from.x << " to x " << to.x;
     }
 }
 

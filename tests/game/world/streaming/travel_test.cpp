@@ -9,6 +9,7 @@
 #include "game/activities/vehicles/vehicles.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/geometry/builder.h"
+#include "game/world/generation/road_meshes.h"
 #include "game/world/streaming/open_world.h"
 #include "support/game_session.h"
 #include "support/messages.h"
@@ -122,7 +123,7 @@ TEST_F(Travel, ParkedCarsStandOnTheirRoadUnderTheirSharedNumber) {
     World().FastTravel(town.Center(), town.name);
     const int identity = VehicleIdentity::TownCar(town.id, spot.index);
     ASSERT_TRUE(game.RunUntil([&] { return Drivable::WithIndex(identity) != nullptr; }));
-    EXPECT_TRUE(Near(Drivable::WithIndex(identity)->Position(), spot.p, 0.05f));
+    EXPECT_TRUE(Near(Drivable::WithIndex(identity)->Position(), Above(spot.p, AsphaltLift), 0.05f));
 }
 
 TEST_F(Travel, TheSeaTurnsThePlayerBackAndSaysSoOnce) {
