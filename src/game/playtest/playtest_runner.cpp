@@ -24,6 +24,10 @@ bool PlaytestRunner::Check(std::string_view name, bool ok, std::string_view info
     return ok;
 }
 
+std::string PlaytestRunner::FramesPerSecond() const {
+    return Text::Fixed(1 / _smoothDelta, 0);
+}
+
 void PlaytestRunner::Update() {
     _smoothDelta = Lerp(_smoothDelta, Clock::RealDelta(), 0.2f);
 }
@@ -35,7 +39,7 @@ Routine PlaytestRunner::RunScript() {
 }
 
 void PlaytestRunner::Finish() {
-    Check("Prosječan FPS u editoru", true, Text::Fixed(1 / _smoothDelta, 0));
+    Check("Prosječan FPS u editoru", true, FramesPerSecond());
     WriteReport(ResultFile(),
                 fmt::format("TESTOVI MORVENA TRUSA (Velmor) — {:%Y-%m-%d %H:%M}\nProšlo: {}, palo: {}\n\n{}",
                             fmt::localtime(std::time(nullptr)), _ok, _fail, Text::Join(_lines, "\n")));

@@ -20,9 +20,14 @@ public:
     /// For the tooling's own use; the game never reads it.
     static std::filesystem::path RequestFile();
 
+    // For the server that the script hosts for a moment.
+    int serverPort = 7791;
+    std::string serverPassword = "kvrsa";
+
     /// Records a line, and gives `ok` back for the stretch that cannot go on without it.
     bool Check(std::string_view name, bool ok, std::string_view info = {});
 
+    std::string FramesPerSecond() const;
     bool IsFinished() const { return _finished; }
     int Failures() const { return _fail; }
 

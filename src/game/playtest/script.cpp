@@ -7,6 +7,8 @@
 #include "game/core/flow/game_controller.h"
 #include "game/core/settings/controls.h"
 #include "game/core/state/game_state.h"
+#include "game/interface/map/map_data.h"
+#include "game/world/streaming/open_world.h"
 
 namespace mt::Script {
 
@@ -16,9 +18,15 @@ std::span<const Stretch> Stretches() {
         LevelIsBuilt, WalkSprintAndJump, WalkIntoWall, PickUpAndDrink, MeetMirza, TryLockedDoor,
         // Fighting
         FightGuard, HackAndBurn, SpeedAndMind, ThrowFire, TurnInvisible, SwitchLamp,
+        // The living town
+        CarsAndSigns, PetCatAndStartlePigeon, YoungAnimalsAndModels, WatchDancer, MeetBlogger, ApproachStar,
+        WatchWalkers, DriveCar, VisitDrivingSchool, PassDrivingExam, HostAndQueryServer, FacadesAndHorns,
         // The story
         FetchDocuments, SaveLoadAndDamageSlot, OpenCityGate, ArriveInCity, BringBatteries, GatherClues, HackAntennas,
-        RescueLejla, GatherFuses, PowerLaboratoryDoor};
+        RescueLejla, GatherFuses, PowerLaboratoryDoor, PlayLaboratory,
+        // After the ending
+        PlacesOnMap, GetArrested, GetHunted, HireGuards, VisitServices, AskCoachAtGate, OpenInventoryAndMap,
+        VisitFarCity, ShopAtMarket, DeliverParcel};
     return InOrder;
 }
 
@@ -43,6 +51,48 @@ void RestoreHealth() {
 
 std::string ObjectiveInOneLine() {
     return Text::Replace(GameState::ObjectiveHud(), "\n", " | ");
+}
+
+void CalmEnemies() {
+    for (Enemy& enemy : Enemy::All) {
+        enemy.Stun(30);
+        enemy.SetState(Enemy::S::Patrola);
+    }
+}
+
+size_t RoutePointsTo(Vec3 waypoint) {
+    MapData::Waypoint = waypoint;
+    MapData::HasWaypoint = true;
+    MapData::UpdateRoute(Player().Position(), true);
+    MapData::HasWaypoint = false;
+    return MapData::Route().size();
+}
+
+float DistanceTo(const Component& other) {
+    return Distance(Player().Position(), other.Position());
+}
+
+Vec3 InFrontOf(const Component& other, float distance) {
+    return Above(other.Position() + other.Owner().Forward() * distance, 0.1f);
+}
+
+bool IsIndoors(const Component& other) {
+    return other.Position().y < -2000;
+}
+
+std::string_view NameOf(PlaceKind kind) {
+    constexpr std::string_view Names[] = {"Kuca",      "Stan",      "Prodavnica", "Kladionica", "Kafana",
+                                          "AutoSalon", "Autoskola", "Hotel",      "Policija",   "Agencija"};
+    return Names[static_cast<int>(kind)];
+}
+
+Routine Poll(std::function<bool()> condition, float mostSeconds) {
+    for (float waited = 0; waited < mostSeconds && !condition(); waited += Clock::RealDelta()) co_await NextFrame();
+}
+
+Routine TravelHome() {
+    OpenWorld::I->FastTravel({-3, 0.1f, 31}, "Stara Hala");
+    co_await Seconds(1.5f);
 }
 
 Routine Defeat(std::string uid) {

@@ -10,6 +10,7 @@
 namespace mt {
 class Hud;
 class Powers;
+enum class PlaceKind;
 }  // namespace mt
 
 namespace mt::Script {
@@ -31,9 +32,21 @@ Hud& TheHud();
 /// The player's powers, with full energy and no cooldown.
 Powers& Recharged();
 void RestoreHealth();
+/// Sends every enemy back to his patrol, stunned, so that nobody stands in the way of fast travel.
+void CalmEnemies();
 std::string ObjectiveInOneLine();
+/// Sets a waypoint there for a moment, and tells how many points the route to it has.
+size_t RoutePointsTo(Vec3 waypoint);
+float DistanceTo(const Component& other);
+/// Just above the ground.
+Vec3 InFrontOf(const Component& other, float distance);
+bool IsIndoors(const Component& other);
+std::string_view NameOf(PlaceKind kind);
 
 Routine Frames(int count);
+/// Waits for the condition, but no longer than that much real time.
+Routine Poll(std::function<bool()> condition, float mostSeconds);
+Routine TravelHome();
 /// Strikes down the enemy with that uid, from wherever the player stands.
 Routine Defeat(std::string uid);
 /// Leaves the view as it is, and gives the world three frames to notice.
@@ -74,6 +87,24 @@ Routine ThrowFire(PlaytestRunner& run);
 Routine TurnInvisible(PlaytestRunner& run);
 Routine SwitchLamp(PlaytestRunner& run);
 
+// population.cpp
+Routine CarsAndSigns(PlaytestRunner& run);
+Routine PetCatAndStartlePigeon(PlaytestRunner& run);
+Routine YoungAnimalsAndModels(PlaytestRunner& run);
+Routine WatchDancer(PlaytestRunner& run);
+Routine MeetBlogger(PlaytestRunner& run);
+Routine ApproachStar(PlaytestRunner& run);
+Routine WatchWalkers(PlaytestRunner& run);
+Routine FacadesAndHorns(PlaytestRunner& run);
+
+// driving.cpp
+Routine DriveCar(PlaytestRunner& run);
+Routine VisitDrivingSchool(PlaytestRunner& run);
+Routine PassDrivingExam(PlaytestRunner& run);
+
+// hosting.cpp
+Routine HostAndQueryServer(PlaytestRunner& run);
+
 // story.cpp
 Routine MeetMirza(PlaytestRunner& run);
 Routine FetchDocuments(PlaytestRunner& run);
@@ -86,5 +117,26 @@ Routine HackAntennas(PlaytestRunner& run);
 Routine RescueLejla(PlaytestRunner& run);
 Routine GatherFuses(PlaytestRunner& run);
 Routine PowerLaboratoryDoor(PlaytestRunner& run);
+
+// laboratory.cpp
+Routine PlayLaboratory(PlaytestRunner& run);
+
+// law_and_order.cpp
+Routine GetArrested(PlaytestRunner& run);
+Routine GetHunted(PlaytestRunner& run);
+Routine HireGuards(PlaytestRunner& run);
+Routine VisitServices(PlaytestRunner& run);
+
+// guidance.cpp
+Routine PlacesOnMap(PlaytestRunner& run);
+Routine AskCoachAtGate(PlaytestRunner& run);
+Routine OpenInventoryAndMap(PlaytestRunner& run);
+
+// far_city.cpp
+Routine VisitFarCity(PlaytestRunner& run);
+
+// trade.cpp
+Routine ShopAtMarket(PlaytestRunner& run);
+Routine DeliverParcel(PlaytestRunner& run);
 
 }  // namespace mt::Script

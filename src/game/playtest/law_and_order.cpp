@@ -1,0 +1,102 @@
+#include "engine/base/text.h"
+#include "game/activities/law/hired_guard.h"
+#include "game/activities/law/law.h"
+#include "game/activities/law/law_runner.h"
+#include "game/activities/law/security.h"
+#include "game/characters/enemies/enemy.h"
+#include "game/characters/player/player_controller.h"
+#include "game/core/state/game_state.h"
+#include "game/places/interiors/clerk.h"
+#include "game/places/interiors/interior.h"
+#include "game/playtest/script.h"
+
+namespace mt::Script {
+namespace {
+
+using Enemies = std::vector<Ref<Enemy>>;
+
+Enemies Living(bool Enemy::*role) {
+    return InScene<Enemy>([role](const Enemy& enemy) { return enemy.*role && !enemy.IsDead(); });
+}
+
+/// 0 for nobody.
+float DistanceToNearest(const Enemies& enemies) {
+    float nearest = Infinity;
+    for (const Ref<Enemy>& enemy : enemies) nearest = enemy ? std::min(nearest, DistanceTo(*enemy)) : nearest;
+    return nearest == Infinity ? 0 : nearest;
+}
+
+}  // namespace
+
+Routine GetArrested(PlaytestRunner& run) {
+    RestoreHealth();
+    Law::Reset();
+    Law::Report("Test prekršaj", 100, Player().Position());
+    run.Check("Policija: prekršaj diže zvjezdice (potraga)", Law::Stars() > 2,
+              fmt::format("{} zvjezdice", Law::Stars()));
+    co_await Seconds(8);
+
+    const Enemies officers = Living(&Enemy::police);
+    if (run.Check("Policija: policajci dolaze", !officers.empty(), fmt::format("{} policajaca", officers.size()))) {
+        RestoreHealth();
+        const float distance = DistanceToNearest(officers);
+        run.Check("Policija: policajci su blizu i progone", distance < 60 || Law::Stars() == 0,
+                  Text::Fixed(distance, 0) + " m");
+        for (int blow = 0; blow < 3; ++blow) Law::OfficerHit(*officers.front());
+        co_await Frames(3);
+        run.Check("Policija: hapšenje završava potragu", Law::Stars() == 0);
+    }
+    Law::Clear();
+}
+
+Routine GetHunted(PlaytestRunner& run) {
+    LawRunner* runner = Scene::Find<LawRunner>();
+    if (!runner) co_return;
+    runner->SpawnHunters(Player().Position(), 900);
+    co_await Seconds(1);
+    const Enemies hunters = Living(&Enemy::hunter);
+    const bool roam = std::ranges::all_of(hunters, [](const Ref<Enemy>& hunter) { return hunter->freeMove; });
+    run.Check("Plaćenici: pojavljuju se i love igrača", !hunters.empty() && roam,
+              fmt::format("{} plaćenika", hunters.size()));
+
+    RestoreHealth();
+    const float before = DistanceToNearest(hunters);
+    co_await Seconds(4);
+    RestoreHealth();
+    const float after = DistanceToNearest(hunters);
+    const bool chase =
+        std::ranges::any_of(hunters, [](const Ref<Enemy>& hunter) { return hunter && hunter->IsFighting(); });
+    run.Check("Plaćenici: kreću prema igraču", chase && after <= before + 30,
+              fmt::format("{} → {} m", Text::Fixed(before, 0), Text::Fixed(after, 0)));
+    for (const Ref<Enemy>& hunter : hunters) {
+        if (hunter) hunter->TakeDamage(Overkill, Player().Position());
+    }
+    co_await Seconds(0.5f);
+}
+
+Routine HireGuards(PlaytestRunner& run) {
+    GameState::AddMoney(600);
+    Security::Hire(Player(), 2, 10, 220);
+    co_await Seconds(4);
+    const bool allNear = InScene<HiredGuard>([](const HiredGuard& guard) { return DistanceTo(guard) >= 14; }).empty();
+    run.Check("Osiguranje: čuvari te prate", Security::Count() == 2 && allNear,
+              fmt::format("{} čuvara", Security::Count()));
+    Security::DismissAll();
+}
+
+Routine VisitServices(PlaytestRunner& run) {
+    static constexpr std::array Kinds{PlaceKind::Hotel, PlaceKind::Policija, PlaceKind::Agencija};
+    for (const PlaceKind kind : Kinds) {
+        Interior::Enter(kind, fmt::format("Test {}", NameOf(kind)), 77, Player().Position(), 0, Player());
+        co_await Seconds(1);
+        // The job givers of the streets are clerks too, and come first.
+        const Clerk* staff =
+            Interactable::Find<Clerk>([](const Clerk& clerk) { return !clerk.title.empty() && IsIndoors(clerk); });
+        run.Check(fmt::format("Zgrada {}: unutrašnjost i osoblje", NameOf(kind)), Interior::Inside && staff,
+                  staff ? staff->title : "nema osoblja");
+        Interior::Exit(Player());
+        co_await Seconds(0.5f);
+    }
+}
+
+}  // namespace mt::Script
