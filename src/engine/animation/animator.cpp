@@ -24,11 +24,6 @@ void Animator::SetFloat(ParameterId id, float value, float dampingSeconds) {
     _values[*index] = Lerp(_values[*index], value, share);
 }
 
-float Animator::Value(ParameterId id) const {
-    const std::optional<size_t> index = _controller ? _controller->IndexOf(id) : std::nullopt;
-    return index ? _values[*index] : 0;
-}
-
 Node* Animator::Bone(HumanBone bone) const {
     return IsHumanoid(Owner()) ? FindBone(Owner(), bone) : nullptr;
 }

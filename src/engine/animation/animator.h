@@ -25,7 +25,6 @@ public:
     void SetBool(ParameterId id, bool value) { SetFloat(id, value ? 1 : 0); }
     /// Counts for the animator's next step alone.
     void Fire(ParameterId trigger) { SetBool(trigger, true); }
-    float Value(ParameterId id) const;
 
     /// Null unless the model is a humanoid with that bone. It answers while the animator is off, too.
     Node* Bone(HumanBone bone) const;

@@ -1,8 +1,7 @@
 #include "engine/navigation/nav_mesh.h"
 
-#include <utility>
-
 #include <atomic>
+#include <utility>
 
 #include "engine/base/tasks.h"
 #include "engine/navigation/nav_agent.h"

@@ -1,9 +1,8 @@
 #include "engine/navigation/path_follower.h"
 
-#include <utility>
-
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
+#include <utility>
 
 namespace mt {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/physics/collider_index.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
 #include <random>
 #include <utility>
-
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/bullet_vectors.h"
 #include "engine/physics/collider.h"

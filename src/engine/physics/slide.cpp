@@ -12,7 +12,7 @@ std::optional<Contact> Slide::Advance(const Surroundings& surroundings, const Co
                                       DVec3& position, const Surroundings::ContactTest& counts) {
     const double length = glm::length(_left);
     if (_hits == MostHits || length < ShortestMove || glm::dot(_left, _wanted) <= 0) return std::nullopt;
-    const auto hit = surroundings.Sweep(solid, _left, clearance, counts);
+    auto hit = surroundings.Sweep(solid, _left, clearance, counts);
     const DVec3 free = hit ? _left * (hit->distance / length) : _left;
     position += free;
     _left -= free;

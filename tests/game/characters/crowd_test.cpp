@@ -15,6 +15,7 @@
 #include "game/activities/vehicles/vehicles.h"
 #include "game/characters/animals/animal.h"
 #include "game/characters/body/character_anim.h"
+#include "game/characters/body/open_ground.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/characters/people/bodyguard.h"
 #include "game/characters/people/pedestrian.h"
@@ -38,10 +39,6 @@ int CountOf(Pedestrian::Kind kind) {
 
 bool IsShown(const Node& parent, std::string_view child) {
     return parent.FindChild(child)->IsActive();
-}
-
-bool IsUnderARoof(const Pedestrian& pedestrian) {
-    return Physics::RayCast(Above(pedestrian.home, 2), Axis::Up, 100).has_value();
 }
 
 /// An empty square high above the hub, with the player at its middle.
@@ -233,7 +230,7 @@ TEST(HubCrowd, IsCompleteAndOutOfDoors) {
     EXPECT_EQ(CountOf(Prolaznik), 12);
     EXPECT_EQ(CountOf(Jutjuber), 3);
     EXPECT_EQ(CountOf(Tiktoker), 3);
-    EXPECT_EQ(Pedestrian::All.Count(IsUnderARoof), 0);
+    EXPECT_EQ(Pedestrian::All.Count([](const Pedestrian& one) { return IsUnderARoof(one.home); }), 0);
     EXPECT_EQ(Scene::FindAll<Bodyguard>().size(), 3);
 }
 
@@ -295,7 +292,7 @@ TEST(TownLife, AFarCityFillsAndEmptiesWithoutLeavingAnythingBehind) {
         Node& life = *Scene::Find("Zivot_" + city.name);
         const std::vector<Pedestrian*> people = life.GetAllInChildren<Pedestrian>();
         ASSERT_EQ(people.size(), 12);
-        for (Pedestrian* one : people) EXPECT_TRUE(one->agent->IsOnMesh() && !IsUnderARoof(*one));
+        for (Pedestrian* one : people) EXPECT_TRUE(one->agent->IsOnMesh() && !IsUnderARoof(one->home));
         EXPECT_EQ(people[0]->kind, Jutjuber);
         ASSERT_EQ(people[1]->kind, Tiktoker);
         EXPECT_EQ(life.GetAllInChildren<Animal>().size(), 3 + 6) << "pets and pigeons";

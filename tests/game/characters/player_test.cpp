@@ -1,12 +1,16 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/drawable.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/node.h"
+#include "game/characters/body/character_anim.h"
+#include "game/characters/body/horns.h"
 #include "game/characters/player/player_controller.h"
 #include "game/characters/player/targeting.h"
 #include "game/core/interaction/interactable.h"
 #include "game/core/state/game_state.h"
 #include "support/near.h"
+#include "support/solids.h"
 #include "support/test_app.h"
 
 namespace mt {
@@ -18,12 +22,6 @@ public:
     void Interact(PlayerController&) override { Owner().Destroy(); }
 };
 
-Node& Block(Vec3 center, Vec3 size) {
-    Node& block = Node::Create("block", center);
-    block.Add<BoxCollider>(size);
-    return block;
-}
-
 /// A player standing at the origin of a floor, facing +z.
 class Player : public testing::Test {
 protected:
@@ -33,7 +31,7 @@ protected:
     }
 
     TestApp app;
-    Node& floor = Block({0, -0.5f, 0}, {200, 1, 200});
+    Collider& floor = AddFloor({}, 200);
     PlayerController& player = PlayerController::Spawn({}, 0);
 };
 
@@ -58,7 +56,7 @@ TEST_F(Player, RunsWhereHeLooksAndSprintsUntilHeIsTired) {
 }
 
 TEST_F(Player, StaysCrouchedUnderALowCeiling) {
-    Block({0, 1.8f, 3}, {4, 1, 2});
+    AddBlock({0, 1.8f, 3}, {4, 1, 2});
     InputFeed::KeyDown(Key::LeftCtrl);
     InputFeed::KeyDown(Key::W);
     ASSERT_TRUE(app.RunUntil([&] { return player.Position().z > 3; }));
@@ -106,7 +104,7 @@ TEST_F(Player, ThePromptFollowsTheBestTargetAndClearsWhenItVanishes) {
 }
 
 TEST_F(Player, TheCameraJumpsInFrontOfAWallAndEasesBack) {
-    Node& wall = Block({0, 2, -2}, {10, 10, 1});
+    Node& wall = AddBlock({0, 2, -2}, {10, 10, 1}).Owner();
     app.Step();
     EXPECT_LT(player.CameraDistance(), 1.3f);
     EXPECT_GT(player.cam->Position().z, -1.5f);
@@ -115,6 +113,18 @@ TEST_F(Player, TheCameraJumpsInFrontOfAWallAndEasesBack) {
     EXPECT_LT(player.CameraDistance(), 2);
     app.RunFor(2);
     EXPECT_NEAR(player.CameraDistance(), 4, 0.01f);
+}
+
+TEST_F(Player, HornsPutOnInFirstPersonStayOutOfHisSight) {
+    player.firstPerson = true;
+    app.Step();
+    Horns::SetEnabled(true);
+    Horns::Apply(player.Anim.Get());
+    const Drawable& horn = *player.Anim->model->FindDescendant("rog")->Get<Drawable>();
+    EXPECT_EQ(horn.shadows, Shadows::Only);
+    player.firstPerson = false;
+    app.Step();
+    EXPECT_EQ(horn.shadows, Shadows::On);
 }
 
 TEST(Melee, ReachesOnlyWhatIsCloseInFrontAndOnTheSameLevel) {

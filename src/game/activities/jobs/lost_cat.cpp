@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/random.h"
-#include "engine/navigation/navigation.h"
 #include "engine/scene/node.h"
 #include "game/characters/animals/animal.h"
+#include "game/characters/body/open_ground.h"
 #include "game/core/state/game_state.h"
 
 namespace mt {
@@ -18,9 +17,7 @@ constexpr float FootingRange = 5;
 
 std::optional<Vec3> FindHidingPlace(Vec3 center, float reach) {
     for (int i = 0; i < TriesPerFrame; ++i) {
-        const float x = Random::Range(-reach, reach);
-        const float z = Random::Range(-reach, reach);
-        if (const auto place = Navigation::Nearest(center + Vec3{x, 0, z}, FootingRange)) return place;
+        if (const auto place = OpenGroundNear(ScatterAround(center, reach), FootingRange)) return place;
     }
     return std::nullopt;
 }

@@ -76,14 +76,9 @@ void HiredGuard::Warp(Vec3 position) {
 }
 
 Enemy* HiredGuard::ChooseTarget() const {
-    Enemy* nearest = nullptr;
-    for (Enemy& enemy : Enemy::All) {
-        if (enemy.IsDead() || enemy.police || Distance(enemy.Position(), player->Position()) > GuardedRadius) continue;
-        if (!nearest || Distance(enemy.Position(), Position()) < Distance(nearest->Position(), Position())) {
-            nearest = &enemy;
-        }
-    }
-    return nearest;
+    return Enemy::Nearest(Position(), Infinity, [this](const Enemy& enemy) {
+        return !enemy.police && Distance(enemy.Position(), player->Position()) <= GuardedRadius;
+    });
 }
 
 void HiredGuard::Engage(Enemy& target) {

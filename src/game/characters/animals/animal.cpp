@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/base/random.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/drawable.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
@@ -12,14 +10,12 @@
 #include "game/characters/animals/animal_body.h"
 #include "game/characters/animals/animal_mind.h"
 #include "game/characters/player/player_controller.h"
-#include "game/core/settings/settings.h"
 #include "game/core/state/game_state.h"
 
 namespace mt {
 namespace {
 
 constexpr float SpawnsWithin = 6;
-constexpr float SeenWithin = 85, SeenWithinOnMobile = 55;
 constexpr float PetHealth = 8, PetCooldown = 60, PurrSeconds = 4, LingerSeconds = 5;
 
 }  // namespace
@@ -44,7 +40,7 @@ Animal::~Animal() = default;
 void Animal::OnAdded() {
     _body = AnimalBody::Import(Owner(), kind);
     if (!_body) _body = AnimalBody::Build(Owner(), kind, IsYoung());
-    for (Drawable* drawable : Owner().GetAllInChildren<Drawable>()) _drawables.emplace_back(drawable);
+    _culling.Collect(Owner());
 
     _state.home = Position();
     const auto makeMind = kind == Kind::Golub ? AnimalMind::Pigeon : free ? AnimalMind::Roamer : AnimalMind::Walker;
@@ -70,27 +66,13 @@ void Animal::Update() {
     _petCd -= dt;
     _state.purrT -= dt;
     _state.grazeT -= dt;
-    CheckVisibility(dt);
+    _state.visible = _culling.IsNear(Position(), dt);
 
     const PlayerSighting player = PlayerSighting::From(Position());
     _mind->Think(player, dt);
-    SetShown(_state.visible && !Away());
-    if (_shown) _body->Animate(_state, dt, player.distance);
-}
-
-void Animal::CheckVisibility(float dt) {
-    _lodT -= dt;
-    if (_lodT > 0) return;
-    _lodT = Random::Range(0.4f, 0.6f);  // uneven, so that a whole herd never checks in one frame
-    const Camera* camera = Camera::Main();
-    const float range = Settings::IsMobile() ? SeenWithinOnMobile : SeenWithin;
-    _state.visible = !camera || Distance(camera->Position(), Position()) < range;
-}
-
-void Animal::SetShown(bool shown) {
-    if (shown == _shown) return;
-    _shown = shown;
-    for (const Ref<Drawable>& drawable : _drawables) drawable->SetEnabled(shown);
+    const bool shown = _state.visible && !Away();
+    _culling.SetShown(shown);
+    if (shown) _body->Animate(_state, dt, player.distance);
 }
 
 bool Animal::Lying() const {

@@ -6,17 +6,16 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "game/characters/animals/animal_state.h"
 #include "game/characters/animals/species.h"
+#include "game/characters/body/distance_culling.h"
 #include "game/core/interaction/interactable.h"
 
 namespace mt {
 
 class AnimalBody;
 class AnimalMind;
-class Drawable;
 
 class Animal : public Interactable {
 public:
@@ -65,18 +64,14 @@ private:
     void OnDisable() override;
     void Update() override;
 
-    void CheckVisibility(float dt);
-    void SetShown(bool shown);
     void PetCat(Vec3 playerPosition);
     void PetDog();
 
     AnimalState _state;
     std::unique_ptr<AnimalMind> _mind;
     std::unique_ptr<AnimalBody> _body;
-    std::vector<Ref<Drawable>> _drawables;
+    DistanceCulling _culling{{.range = 85, .rangeOnMobile = 55, .shortestInterval = 0.4f, .longestInterval = 0.6f}};
     float _petCd = 0;
-    float _lodT = 0;  ///< Until it next checks how far the camera is.
-    bool _shown = true;
 };
 
 }  // namespace mt

@@ -1,6 +1,5 @@
 #include "game/characters/animals/animal_mind.h"
 
-#include "engine/base/random.h"
 #include "game/activities/vehicles/drivable.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/flow/game_controller.h"
@@ -20,12 +19,6 @@ PlayerSighting PlayerSighting::From(Vec3 observer) {
             .running = Length(Flat(player->velocity)) > RunningSpeed,
             .driving = car != nullptr,
             .speeding = car && std::abs(car->Speed()) > CrawlingSpeed};
-}
-
-Vec3 ScatterAround(Vec3 center, float reach) {
-    const float x = Random::Range(-reach, reach);
-    const float z = Random::Range(-reach, reach);
-    return center + Vec3{x, 0, z};
 }
 
 }  // namespace mt

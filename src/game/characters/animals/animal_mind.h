@@ -45,7 +45,4 @@ protected:
     AnimalState& _state;
 };
 
-/// A random place within `reach` of `center` along both x and z, at its height.
-Vec3 ScatterAround(Vec3 center, float reach);
-
 }  // namespace mt

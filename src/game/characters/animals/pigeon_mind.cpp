@@ -1,7 +1,9 @@
 #include "engine/base/random.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "game/characters/animals/animal.h"
 #include "game/characters/animals/animal_mind.h"
+#include "game/characters/body/open_ground.h"
 
 namespace mt {
 namespace {
@@ -11,10 +13,12 @@ constexpr float FlightSeconds = 6, AwaySeconds = 25;
 constexpr float Climb = 2;  ///< Metres a second, each second.
 constexpr float LandsWithin = 1.5f, StraysWithin = 3;
 constexpr float StrutSpeed = 0.28f, StrutTurnSpeed = 60;
+constexpr float HighestKerb = 0.4f;
+constexpr float Clearance = 0.02f;
 
 class PigeonMind final : public AnimalMind {
 public:
-    using AnimalMind::AnimalMind;
+    PigeonMind(Animal& animal, AnimalState& state) : AnimalMind(animal, state) { StandAt(state.home); }
 
     void Think(const PlayerSighting& player, float dt) override {
         _state.speed = 0;
@@ -30,6 +34,12 @@ public:
     }
 
 private:
+    /// No navigation mesh carries it, so it feels for the kerbs itself.
+    void StandAt(Vec3 place) {
+        const auto ground = Physics::RayCast(Above(place, HighestKerb), Axis::Down, 2 * HighestKerb);
+        _animal.Owner().SetPosition(ground ? Above(ground->point, Clearance) : place);
+    }
+
     void TakeOff(const PlayerSighting& player) {
         const Vec3 away = player.AwayTo(_animal.Position());
         _velocity = away * Random::Range(3, 5);
@@ -46,7 +56,7 @@ private:
         if (_flyT <= FlightSeconds) return;
         _state.flying = false;
         _state.wait = AwaySeconds;
-        _animal.Owner().SetPosition(ScatterAround(_state.home, LandsWithin));
+        StandAt(ScatterAround(_state.home, LandsWithin));
     }
 
     /// It walks and pecks by turns. Its place shifts the rhythm, so that a flock never moves as one.
@@ -59,7 +69,7 @@ private:
 
         Node& node = _animal.Owner();
         _state.speed = StrutSpeed;
-        node.Translate(node.Forward() * (StrutSpeed * dt));
+        StandAt(here + node.Forward() * (StrutSpeed * dt));
         node.Rotate(YawRotation(std::sin(time * 1.3f) * StrutTurnSpeed * dt));
         if (Distance(here, _state.home) > StraysWithin) node.SetYaw(YawOf(_state.home - here));
     }

@@ -1,7 +1,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/node.h"
 #include "game/characters/animals/animal.h"
-#include "game/characters/animals/animal_mind.h"
+#include "game/characters/body/open_ground.h"
 
 namespace mt {
 namespace {
@@ -32,16 +32,20 @@ constexpr Vec3 Deer[] = {{-100, 0, 0}, {-80, 0, 50}, {-120, 0, -30}, {-90, 0, 30
 constexpr Vec3 Rabbits[] = {{-95, 0, 10}, {-70, 0, 40}, {-115, 0, -10}, {-85, 0, -20}, {-22, 0, 16}, {20, 0, 16}};
 
 constexpr int FlockSize = 7;
-constexpr float FlockReach = 2, FlockClearance = 0.02f;
+constexpr float FlockReach = 2;
 constexpr float KittenSize = 0.55f, FawnSize = 0.6f;
 constexpr float FawnChance = 0.6f;
 constexpr Vec3 FawnOffset{1.5f, 0, 1};
+constexpr float KittenReach = 1;
+/// Of open sky round a home, so that the young and the whole flock are out of doors too.
+constexpr float HomeMargin = 3;
 
 void SpawnPet(Node& parent, const Pet& pet) {
-    Animal* mother = Animal::Spawn(parent, pet.kind, pet.home, pet.name);
+    const Vec3 home = Outdoors(pet.home, HomeMargin);
+    Animal* mother = Animal::Spawn(parent, pet.kind, home, pet.name);
     for (const std::string_view name : pet.kittens) {
         if (mother && !name.empty())
-            Animal::Spawn(parent, pet.kind, ScatterAround(pet.home, 1), name, KittenSize, mother);
+            Animal::Spawn(parent, pet.kind, ScatterAround(home, KittenReach), name, KittenSize, mother);
     }
 }
 
@@ -54,16 +58,15 @@ void SpawnDeer(Node& parent, Vec3 home) {
 }  // namespace
 
 void Animal::SpawnFlock(Node& parent, Vec3 center, int count) {
-    for (int i = 0; i < count; ++i)
-        Spawn(parent, Kind::Golub, ScatterAround(Above(center, FlockClearance), FlockReach));
+    for (int i = 0; i < count; ++i) Spawn(parent, Kind::Golub, ScatterAround(center, FlockReach));
 }
 
 void Animal::PopulateWorld(Node& parent) {
     Node& root = parent.AddChild("Zivotinje");
     for (const Pet& pet : Pets) SpawnPet(root, pet);
-    for (const Vec3& center : Flocks) SpawnFlock(root, center, FlockSize);
-    for (const Vec3& home : Deer) SpawnDeer(root, home);
-    for (const Vec3& home : Rabbits) Spawn(root, Kind::Zec, home);
+    for (const Vec3& center : Flocks) SpawnFlock(root, Outdoors(center, HomeMargin), FlockSize);
+    for (const Vec3& home : Deer) SpawnDeer(root, Outdoors(home, HomeMargin));
+    for (const Vec3& home : Rabbits) Spawn(root, Kind::Zec, Outdoors(home, HomeMargin));
 }
 
 }  // namespace mt

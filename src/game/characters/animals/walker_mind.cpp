@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "game/characters/animals/animal.h"
 #include "game/characters/animals/animal_mind.h"
+#include "game/characters/body/open_ground.h"
 #include "game/characters/enemies/enemy.h"
 
 namespace mt {
@@ -95,23 +96,13 @@ private:
 
     void Escort(const PlayerSighting& player) {
         _state.resting = false;
-        if (Enemy* enemy = NearestThreatTo(player.position)) return Charge(*enemy);
+        const auto threatens = [&](const Enemy& enemy) {
+            return Distance(enemy.Position(), player.position) < GuardsPlayerWithin;
+        };
+        if (Enemy* enemy = Enemy::Nearest(_animal.Position(), ChargesWithin, threatens)) return Charge(*enemy);
         _agent->speed = Clamp(player.distance * 1.2f, 1.5f, 6.5f);
         if (player.distance <= HeelsWithin) return Halt();
         _agent->SetDestination(player.position - Normalized(player.position - _animal.Position()) * HeelDistance);
-    }
-
-    Enemy* NearestThreatTo(Vec3 master) const {
-        Enemy* nearest = nullptr;
-        float range = ChargesWithin;
-        for (Enemy& enemy : Enemy::All) {
-            const float distance = Distance(enemy.Position(), _animal.Position());
-            if (enemy.IsDead() || distance >= range || Distance(enemy.Position(), master) >= GuardsPlayerWithin)
-                continue;
-            nearest = &enemy;
-            range = distance;
-        }
-        return nearest;
     }
 
     void Charge(Enemy& enemy) {

@@ -60,11 +60,14 @@ MeshPtr HornMesh(float side) {
 }
 
 void Build(CharacterAnim& anim) {
+    // A body that first person hides has hidden horns too.
+    const Drawable* body = anim.model->GetInChildren<Drawable>();
+    const Shadows shadows = body ? body->shadows : Shadows::On;
     Node* head = anim.animator ? anim.animator->Bone(HumanBone::Head) : nullptr;
     Node& horns = head ? head->AddChild(NodeName, {0, 0.13f, 0}) : anim.model->AddChild(NodeName, {0, 1.85f, 0});
     const MaterialPtr& material = Mats::Solid({0.55f, 0.04f, 0.03f}, 0.75f, 0.1f);
     for (const float side : {-1.0f, 1.0f}) {
-        horns.AddChild("rog", {side * 0.075f, 0, 0.01f}).Add<MeshRenderer>(HornMesh(side), material);
+        horns.AddChild("rog", {side * 0.075f, 0, 0.01f}).Add<MeshRenderer>(HornMesh(side), material).shadows = shadows;
     }
 }
 

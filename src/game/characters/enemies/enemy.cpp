@@ -27,6 +27,8 @@ constexpr float RetreatBelow = 0.3f;  ///< Of his full health.
 constexpr float BurnPerSecond = 7;
 constexpr float KnockFadeRate = 5;
 constexpr float CorpseSeconds = 6;
+constexpr float AssaultHeat = 40, KillingHeat = 80;
+constexpr int AssaultStars = 2, KillingStars = 3;
 constexpr Vec3 DropOffset{0.6f, 0, 0.6f};
 
 constexpr LightSettings Torch{
@@ -70,11 +72,11 @@ Enemy* Enemy::Place(Node& parent, const EnemyPost& post) {
     return &enemy;
 }
 
-Enemy* Enemy::Nearest(Vec3 position, float range) {
+Enemy* Enemy::Nearest(Vec3 position, float range, const std::function<bool(const Enemy&)>& counts) {
     Enemy* nearest = nullptr;
     for (Enemy& enemy : All) {
         const float distance = Distance(enemy.Position(), position);
-        if (enemy.IsDead() || distance >= range) continue;
+        if (enemy.IsDead() || distance >= range || (counts && !counts(enemy))) continue;
         nearest = &enemy;
         range = distance;
     }
@@ -100,7 +102,7 @@ Enemy& Enemy::Configure(std::string_view type) {
 
 void Enemy::TakeDamage(float amount, Vec3 from) {
     if (IsDead()) return;
-    if (police) ReportToPolice("Napad na policajca", 40, 2);
+    if (police) ReportToPolice("Napad na policajca", AssaultHeat, AssaultStars);
     hp -= amount;
     if (anim && !boss) anim->DoHit();
     Audio::Play3D("udarac", Above(Position(), 1));
@@ -187,7 +189,7 @@ void Enemy::Die() {
     if (!isTemp) GameState::Flags.insert(DefeatFlag(uid));
     PayOut();
     Died.Raise(*this);
-    if (police) ReportToPolice("Ubistvo policajca", 80, 3);
+    if (police) ReportToPolice("Ubistvo policajca", KillingHeat, KillingStars);
     if (hunter) Law::HunterKilled(*this);
     if (boss) {
         GameState::SetFlag("komandant_porazen");

@@ -10,6 +10,7 @@
 // Stun, burning and knock-back lie over every state. enemy.cpp holds his life and death, enemy_mind.cpp the states,
 // and enemy_attacks.cpp what he does to the player.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,8 +44,8 @@ public:
 
     /// Null for one who was defeated; what he dropped then lies at his post, unless it was taken.
     static Enemy* Place(Node& parent, const EnemyPost& post);
-    /// The nearest living one, if he is closer than `range`.
-    static Enemy* Nearest(Vec3 position, float range);
+    /// The nearest living one who counts, if he is closer than `range`.
+    static Enemy* Nearest(Vec3 position, float range, const std::function<bool(const Enemy&)>& counts = {});
     static bool AnyFighting();
     static std::string_view NameOf(S state);
 

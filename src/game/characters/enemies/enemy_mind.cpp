@@ -23,7 +23,14 @@ constexpr float HearRange = 7;
 constexpr float InvisibleHearRange = 2.5f;
 constexpr float LoudSpeed = 5;
 
+// Awareness gained or lost in a second.
+constexpr float CloseSightRate = 2.5f, FarSightRate = 1.2f, HearingRate = 0.8f, ForgettingRate = -0.3f;
+constexpr float ConfirmingRate = 1.5f, DoubtingRate = -0.4f;
+constexpr float CloseSight = 6;
+constexpr float CrouchConcealment = 0.5f;
 constexpr float SuspiciousAbove = 0.4f;
+constexpr float LingeringAwareness = 0.3f;  ///< Of a player who has vanished.
+
 constexpr float PatrolSpeed = 1.5f;
 constexpr float PatrolPause = 1.5f;
 constexpr float SuspiciousSpeed = 1;
@@ -64,7 +71,7 @@ void Enemy::Alert(Vec3 position) {
 }
 
 void Enemy::LoseTarget() {
-    awareness = std::min(awareness, 0.3f);
+    awareness = std::min(awareness, LingeringAwareness);
     if (IsFighting()) SetState(S::Trazenje);
 }
 
@@ -152,8 +159,9 @@ bool Enemy::HasLineTo(Vec3 from, Vec3 to) const {
 }
 
 void Enemy::Patrol(Senses senses, float dt) {
-    const float sightRate = (senses.distance < 6 ? 2.5f : 1.2f) * (player->crouching ? 0.5f : 1);
-    const float rate = senses.sees ? sightRate : senses.hears ? 0.8f : -0.3f;
+    const float sightRate =
+        (senses.distance < CloseSight ? CloseSightRate : FarSightRate) * (player->crouching ? CrouchConcealment : 1);
+    const float rate = senses.sees ? sightRate : senses.hears ? HearingRate : ForgettingRate;
     awareness = std::max(awareness + rate * dt, 0.0f);
     if (awareness <= SuspiciousAbove) return WalkRound(dt);
     SetState(S::Sumnja);
@@ -174,7 +182,7 @@ void Enemy::WalkRound(float dt) {
 
 void Enemy::Suspect(Senses senses, float dt) {
     FaceTowards(_last, 6);
-    awareness += (senses.sees ? 1.5f : -0.4f) * dt;
+    awareness += (senses.sees ? ConfirmingRate : DoubtingRate) * dt;
     if (senses.sees) _last = player->Position();
     if (awareness >= 1) return SetState(S::Potjera);
     if (awareness <= 0) return SetState(S::Povratak);

@@ -40,14 +40,21 @@ constexpr float LaggingDistance = 4;
 constexpr float CatchUpSpeed = 3.5f;
 constexpr float EscortSpeed = 1.3f;
 
+constexpr float HeadHeight = 1.75f;  ///< For a model without bones.
 constexpr Vec3 GlassesFromHead{0, 0.075f, 0.085f};
 
-Node& BuildGlasses(Node& parent) {
+/// They go with the head, so that they turn and nod with it.
+void AddGlasses(Node& body, Node& model) {
     const MaterialPtr& black = Mats::Solid({0.02f, 0.02f, 0.03f}, 0.95f, 0.4f);
     ProcMesh mesh;
     for (const float x : {-0.035f, 0.035f}) mesh.Ellipsoid(black, {x, 0, 0}, {0.03f, 0.018f, 0.006f}, {}, 10, 6);
     mesh.Limb(black, {-0.01f, 0.004f, 0}, {0.01f, 0.004f, 0}, 0.003f, 0.003f, 4);
-    return mesh.Build("naocale", parent, false);
+    Node& glasses = mesh.Build("naocale", body, false);
+
+    Node* head = FindBone(model, HumanBone::Head);
+    glasses.SetPosition((head ? head->Position() : Above(body.Position(), HeadHeight)) +
+                        body.Rotation() * GlassesFromHead);
+    if (head) glasses.SetParent(head, Keep::WorldPose);
 }
 
 }  // namespace
@@ -57,19 +64,9 @@ void Bodyguard::Start() {
     ResizeLabel(0.03f, 2.1f);
     agent->radius = 0.38f;
     agent->avoidancePriority = 20;  // The crowd gives way to him.
-    if (anim->model) {
-        anim->model->SetLocalScale(Vec3{1.1f});
-        _head = FindBone(*anim->model, HumanBone::Head);
-    }
+    anim->model->SetLocalScale(Vec3{1.1f});
     TintModel(anim->model.Get(), {0.12f, 0.12f, 0.14f}, {0.3f, 0.28f, 0.27f});
-    _glasses = BuildGlasses(Owner());
-    anim->afterTick = [this] { PlaceGlasses(); };
-}
-
-void Bodyguard::PlaceGlasses() {
-    const Vec3 head = _head ? _head->Position() : Above(Position(), 1.75f);
-    const Quat look = _head ? _head->Rotation() : Owner().Rotation();
-    _glasses->SetPose(head + look * GlassesFromHead, look);
+    AddGlasses(Owner(), *anim->model);
 }
 
 void Bodyguard::Update() {

@@ -20,15 +20,12 @@ private:
     void Start() override;
     void Update() override;
 
-    void PlaceGlasses();
     bool IsPlayerIntruding() const;
     void Block();
     void Warn();
     void ResetTag();
     void Escort();
 
-    Ref<Node> _head;
-    Ref<Node> _glasses;
     float _sayCd = 0;
     bool _blocking = false;
 };

@@ -7,21 +7,21 @@
 //   a blast or a fight     it runs (Bijeg), or as an influencer films from a distance (SnimaOpasnost)
 //   the player on foot     an influencer recognises and films him (SnimaIgraca)
 //
-// crowd.cpp says who appears where, pedestrian.cpp holds the body and the talk, and pedestrian_mind.cpp the modes.
+// crowd.cpp says who appears where, pedestrian.cpp holds the body, pedestrian_mind.cpp the modes, and
+// pedestrian_talk.cpp what it says.
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/base/registry.h"
+#include "game/characters/body/distance_culling.h"
 #include "game/characters/body/npc_base.h"
 #include "game/characters/people/pedestrian_props.h"
 #include "game/core/interaction/interactable.h"
 
 namespace mt {
 
-class Drawable;
 class Drivable;
 class TextMesh;
 
@@ -82,7 +82,6 @@ private:
 
     void BuildBody();
     void PlaceProps();
-    void UpdateVisibility(float dt);
     /// Eases the arms toward what the mode asks for, and animates.
     void Finish(float dt);
     float FilmGoal() const;
@@ -112,15 +111,13 @@ private:
     float _timer = 0;  ///< What is left of a timed mode.
     float _noticeCd = 0;
     float _bubbleT = 0;
-    float _lodT = 0;
     float _film = 0;
     float _dance = 0;
     Vec3 _filmTarget;
     Vec3 _tripodPos;
     PedestrianProps _props;
     Ref<TextMesh> _bubble;
-    std::vector<Ref<Drawable>> _rends;
-    bool _visible = true;
+    DistanceCulling _culling{{.range = 75, .rangeOnMobile = 45, .shortestInterval = 0.5f, .longestInterval = 0.7f}};
 };
 
 /// What the player addresses a pedestrian through.

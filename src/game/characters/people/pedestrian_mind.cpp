@@ -199,10 +199,7 @@ void Pedestrian::FollowMode() {
 }
 
 void Pedestrian::Wander() {
-    const float range = vip ? StarWanderRange : WanderRange;
-    const float x = Random::Range(-range, range);
-    const float z = Random::Range(-range, range);
-    const auto goal = OpenGroundNear(home + Vec3{x, 0, z}, 3);
+    const auto goal = OpenGroundNear(ScatterAround(home, vip ? StarWanderRange : WanderRange), 3);
     if (!goal || goal->y <= home.y - DeepestBelowHome || goal->y >= home.y + HighestAboveHome) return Hold(0.5f);
     SetMode(M::Hodanje);
     MoveTo(*goal, vip ? StarSpeed : Random::Range(1.05f, 1.45f));

@@ -1,6 +1,4 @@
 #include "game/characters/player/player_controller.h"
-#include "engine/physics/rigid_body.h"
-#include "game/activities/vehicles/drivable.h"
 
 #include "engine/audio/sound_listener.h"
 #include "engine/base/random.h"
@@ -8,7 +6,9 @@
 #include "engine/graphics/drawable.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
+#include "game/activities/vehicles/drivable.h"
 #include "game/characters/body/character_anim.h"
 #include "game/characters/body/horns.h"
 #include "game/characters/enemies/enemy.h"
@@ -44,6 +44,8 @@ constexpr float ShareThroughShield = 0.4f;
 constexpr float KnockBackSpeed = 4;
 constexpr float KnockUpSpeed = 2;
 
+constexpr float SlowestStep = 0.5f;
+constexpr float RunningAbove = 3;
 constexpr float WalkingStride = 0.75f;
 constexpr float RunningStride = 1.3f;
 
@@ -250,9 +252,9 @@ void PlayerController::TurnBody(float dt) {
 }
 
 void PlayerController::Footsteps(float flatSpeed) {
-    const bool stepping = flatSpeed >= 0.5f && cc->IsGrounded();
+    const bool stepping = flatSpeed >= SlowestStep && cc->IsGrounded();
     _stepDist = stepping ? _stepDist + Clock::Delta() * flatSpeed : 0;
-    if (_stepDist < (flatSpeed < 3 ? WalkingStride : RunningStride)) return;
+    if (_stepDist < (flatSpeed < RunningAbove ? WalkingStride : RunningStride)) return;
     _stepDist = 0;
     Audio::Play3D("korak_" + GroundKindUnder(Position()), Position(), crouching ? 0.25f : 0.6f,
                   Random::Range(0.9f, 1.1f));

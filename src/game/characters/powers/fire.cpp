@@ -24,10 +24,18 @@ constexpr float FireballRadius = 0.2f;
 constexpr float SplashRadius = 1.6f;
 constexpr float SplashDamage = 10;
 constexpr float RingRadius = 4.5f;
-constexpr float ChestHeight = 0.8f;
+constexpr float BigBlastPush = 6, SmallBlastPush = 4;
 constexpr float DirectBurnSeconds = 4;
 constexpr float BlastBurnSeconds = 3;
 constexpr float ExplosionSeconds = 2;
+
+float FireballDamage(int level) {
+    return 40.0f + 4 * level;
+}
+
+float RingDamage(int level) {
+    return 35.0f + 3 * level;
+}
 
 ParticleSettings FireballTail() {
     return {.material = FlameMaterial(),
@@ -71,14 +79,14 @@ void Powers::CastFireball() {
     const Vec3 direction = AimFrom(hand, *p);
     if (LengthSquared(Flat(direction)) > 0.01f) Owner().SetYaw(YawOf(direction));
     p->Anim->DoAttack();
-    Fireball::Spawn(hand, direction, 40.0f + 4 * GameState::Level, Owner());
+    Fireball::Spawn(hand, direction, FireballDamage(GameState::Level), Owner());
     Audio::Play3D("zamah", hand, 1, 0.5f);
 }
 
 void Powers::FireRing() {
     if (!Spend("krug")) return;
     RevealByAttack();
-    Explode(Above(Position(), ChestHeight), RingRadius, 35.0f + 3 * GameState::Level, true);
+    Explode(Above(Position(), ChestHeight), RingRadius, RingDamage(GameState::Level), true);
     GameState::Say("VATRENI KRUG!");
 }
 
@@ -89,7 +97,7 @@ void Powers::Explode(Vec3 center, float radius, float damage, bool big) {
         if (distance > radius) continue;
         enemy.TakeDamage(damage * (1 - 0.5f * distance / radius) * (1 - enemy.fireResist), center);
         enemy.Burn(BlastBurnSeconds);
-        enemy.Knockback(Normalized(enemy.Position() - center) * (big ? 6.0f : 4.0f));
+        enemy.Knockback(Normalized(enemy.Position() - center) * (big ? BigBlastPush : SmallBlastPush));
     }
     ExplodeVisual(center, radius, big);
 }

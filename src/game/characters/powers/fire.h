@@ -5,6 +5,9 @@
 
 namespace mt {
 
+/// Blasts go off this far above the feet, and reach an enemy there.
+inline constexpr float ChestHeight = 0.8f;
+
 /// The soft glow of flames, trails and beams.
 MaterialPtr FlameMaterial();
 

@@ -32,6 +32,8 @@ constexpr float LeastBatteryToLight = 5;
 
 constexpr float ShieldCost = 15;
 constexpr float ShieldSeconds = 8;
+constexpr float ShieldRadius = 2.6f;
+constexpr float ShieldDamage = 12;
 
 /// In the order of `Powers::Defs`.
 constexpr std::array Casts{&Powers::Hack,     &Powers::Speed,        &Powers::Focus,     &Powers::CastFireball,
@@ -140,7 +142,7 @@ bool Powers::TryShield() {
     if (_shieldCd > 0 || energy < ShieldCost || p->dead) return false;
     _shieldCd = ShieldSeconds;
     energy -= ShieldCost;
-    Explode(Above(Position(), 0.8f), 2.6f, 12, false);
+    Explode(Above(Position(), ChestHeight), ShieldRadius, ShieldDamage, false);
     GameState::Say("VATRENI ŠTIT: napad je odbijen!");
     return true;
 }

@@ -26,11 +26,8 @@ constexpr int CityPigeons = 6;
 
 /// A random place to stand, up to that share of the town's radius from its centre along each axis.
 std::optional<Vec3> Spot(const Town& town, float share) {
-    const float reach = share * town.R;
     for (int attempt = 0; attempt < SpotAttempts; ++attempt) {
-        const float x = Random::Range(-reach, reach);
-        const float z = Random::Range(-reach, reach);
-        const auto point = OpenGroundNear(town.Center() + Vec3{x, 0, z}, SpotSlack);
+        const auto point = OpenGroundNear(ScatterAround(town.Center(), share * town.R), SpotSlack);
         if (point && std::abs(point->y - town.baseH) < SpotHeightRange) return point;
     }
     return std::nullopt;

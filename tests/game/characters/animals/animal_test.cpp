@@ -1,8 +1,12 @@
 #include "game/characters/animals/animal.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/random.h"
 #include "engine/graphics/drawable.h"
+#include "engine/physics/physics.h"
 #include "game/characters/animals/animal_mind.h"
+#include "game/characters/body/open_ground.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/world/streaming/open_world.h"
 #include "support/game_session.h"
@@ -71,6 +75,19 @@ TEST(HubAnimals, AllFiveSpeciesLiveThereAndEachNewGameReplacesThem) {
               (std::array{8, 6, 4, 28, 5, 6}));
     for (const Animal& animal : Animal::AllAnimals) EXPECT_EQ(animal.IsYoung(), animal.mother != nullptr);
     EXPECT_EQ(Animal::Spawn(game.Game().Owner(), Macka, {0, 500, 0}), nullptr);
+}
+
+TEST(HubAnimals, NoneIsShutInABuildingOrSunkInTheGround) {
+    GameSession game;
+    game.Play();
+    for (const Animal& animal : Animal::AllAnimals) {
+        SCOPED_TRACE(
+            fmt::format("{} at {:.0f}, {:.0f}", animal.Owner().Name(), animal.Position().x, animal.Position().z));
+        EXPECT_FALSE(IsUnderARoof(animal.Position()));
+        const auto ground = Physics::RayCast(Above(animal.Position(), 0.3f), Axis::Down, 1);
+        ASSERT_TRUE(ground);
+        EXPECT_NEAR(animal.Position().y, ground->point.y, 0.05f);
+    }
 }
 
 TEST_F(Animals, PettingACatHealsOnceAMinuteAndNeverPastFullHealth) {
