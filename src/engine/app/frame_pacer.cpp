@@ -18,7 +18,7 @@ void Sleep(double seconds) {
 
 double FramePacer::WaitForFrame() {
     if (_step > 0) {
-        while (Tasks::Busy() && _frame.Seconds() < _step) Sleep(TaskPollSeconds);
+        while (Tasks::BusyWithShort() || (Tasks::Busy() && _frame.Seconds() < _step)) Sleep(TaskPollSeconds);
         _frame.Restart();
         return _step;
     }

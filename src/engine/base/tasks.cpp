@@ -117,6 +117,10 @@ bool Tasks::Busy() {
     return ShortPool().Busy() || LongPool().Busy();
 }
 
+bool Tasks::BusyWithShort() {
+    return ShortPool().Busy();
+}
+
 void Tasks::Shutdown() {
     LongPool().Stop();
     ShortPool().Stop();

@@ -8,7 +8,7 @@ namespace mt {
 /// `shared_ptr`), so nobody has to wait for it or cancel it. An exception that escapes a task is logged.
 class Tasks {
 public:
-    /// For work of some milliseconds, such as a chunk. It starts in order, on one of a few threads.
+    /// For computing that is soon done, such as a chunk or a bake. It starts in order, on one of a few threads.
     static void Run(std::function<void()> task);
 
     /// For work that is slow or blocks, such as a map image or a query. It never holds up a short task.
@@ -20,6 +20,8 @@ public:
 
     /// Whether any task is waiting or running.
     static bool Busy();
+    /// Whether any that `Run` was given is.
+    static bool BusyWithShort();
 
     /// Drops the tasks that have not started and waits for the rest. Threads start again on demand.
     static void Shutdown();

@@ -108,7 +108,7 @@ std::shared_ptr<NavMesh::Job> NavMesh::TakeStaleTiles() {
 void NavMesh::StartJob() {
     _job = TakeStaleTiles();
     for (int worker = 0; worker < std::min(_job->Count(), BackgroundWorkers); ++worker) {
-        Tasks::RunLong([job = _job] { job->Work(); });
+        Tasks::Run([job = _job] { job->Work(); });
     }
 }
 

@@ -11,7 +11,7 @@ Routine HostAndQueryServer(PlaytestRunner& run) {
     run.Check("Namjenski server se pokreće", error.empty() && Net::Dedicated, error);
 
     const ServerQuery query = ServerList::Query(fmt::format("127.0.0.1:{}", run.serverPort), 2000);
-    co_await Poll([&] { return query.IsDone(); }, 4);
+    co_await RealSeconds(4);  // The same number of frames however soon it answers, so that a run can be repeated.
     const ServerInfo info = query.IsDone() ? query.Result() : ServerInfo();
     run.Check("Lista servera: upit (ime, igrači, ping, lozinka)",
               info.online && info.name == "Test server" && info.max == MostPlayers && info.password,
