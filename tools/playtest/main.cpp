@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view Usage = R"(usage: playtest [--seed N] [--touch] [JOB]
   (no job)               play the script and print its report; fails if a check does
   --shots DIR [NAME...]  write a picture of every view and window, or of the named ones
-  --bench                measure speed and memory)";
+  --bench [NAME]         measure speed and memory: all, or loading, simulation, lowest, default or server)";
 
 }
 
@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     if (seed && words[0] == "--shots" && words.size() >= 2)
         return TakeShots(*seed, words[1], {words.begin() + 2, words.end()});
     if (seed && words[0] == "--bench" && words.size() == 1) return RunBenchmarks(*seed);
+    if (seed && words[0] == "--bench" && words.size() == 2) return RunBenchmark(*seed, words[1]);
     Log::Info("{}", Usage);
     return 2;
 }

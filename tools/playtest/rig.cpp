@@ -39,6 +39,10 @@ bool Rig::RunUntil(const std::function<bool()>& condition, float mostSeconds) {
 
 void Rig::Load(std::string_view scene) {
     Scene::Load(scene);
+    FinishLoad();
+}
+
+void Rig::FinishLoad() {
     Step();
     Step();
 }

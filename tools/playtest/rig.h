@@ -21,6 +21,8 @@ public:
     /// Both return once the scene has run its first frame.
     void OpenMenu();
     void NewGame();
+    /// Runs the frame that ends with a requested load, and the new scene's first.
+    void FinishLoad();
 
     void Step() { _application.Step(); }
     void RunFor(float seconds);
@@ -39,6 +41,8 @@ private:
 int PlayScript(int seed);
 /// No names means all.
 int TakeShots(int seed, const std::filesystem::path& folder, const std::vector<std::string>& names);
+/// All of them, each in a process of its own.
 int RunBenchmarks(int seed);
+int RunBenchmark(int seed, std::string_view name);
 
 }  // namespace mt

@@ -61,10 +61,10 @@ void Process::Signal(int signal) const {
     if (!_ended) kill(_id, signal);
 }
 
-int Process::Wait() {
+int Process::Wait(double mostSeconds) {
     if (_ended) return -1;
     int status = 0;
-    _ended = Eventually([&] { return waitpid(_id, &status, WNOHANG) == _id; });
+    _ended = Eventually([&] { return waitpid(_id, &status, WNOHANG) == _id; }, mostSeconds);
     return _ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

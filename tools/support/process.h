@@ -13,7 +13,7 @@ namespace mt {
 /// Waits in real time for something that another process does; false if it has not happened after a long while.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition, double mostSeconds = 60);
 
-/// A child process, killed when this goes or when the test dies. It inherits the temporary per-user folder.
+/// A child process, killed when this goes or when its parent dies. It inherits the per-user folder.
 class Process {
 public:
     /// The program is looked up on the path. `environment` holds NAME=value to set, or a bare NAME to unset.
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] bool AwaitOutput(std::string_view text) const;
     void Signal(int signal) const;
     /// The exit code; -1 if a signal ended it or it does not end.
-    int Wait();
+    int Wait(double mostSeconds = 60);
 
 private:
     TemporaryFolder _folder;

@@ -19,6 +19,8 @@ public:
     std::string Next(int timeoutMilliseconds = 10'000);
     /// Skips to the next message that starts so; empty if none comes.
     std::string Await(std::string_view start);
+    /// All that has come so far, pings too, without waiting.
+    std::vector<std::string> TakeArrived();
 
 private:
     UdpSocket _socket;

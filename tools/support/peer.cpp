@@ -30,4 +30,10 @@ std::string Peer::Await(std::string_view start) {
     return text;
 }
 
+std::vector<std::string> Peer::TakeArrived() {
+    std::vector<std::string> texts;
+    while (std::optional<Datagram> datagram = _socket.Receive(0)) texts.push_back(std::move(datagram->text));
+    return texts;
+}
+
 }  // namespace mt
