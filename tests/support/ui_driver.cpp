@@ -2,6 +2,7 @@
 
 #include "engine/base/text.h"
 #include "engine/input/input_feed.h"
+#include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui.h"
 
@@ -29,6 +30,10 @@ testing::AssertionResult IsShowing(std::string_view part) {
 Widget* FindText(std::string_view text) {
     const auto shown = Find(text);
     return shown ? shown->widget : nullptr;
+}
+
+bool IsAvailable(std::string_view caption) {
+    return FindByText<Button>(caption)->IsAvailable();
 }
 
 void ClickAt(TestApp& app, Vec2 screenPoint) {

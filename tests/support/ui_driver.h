@@ -26,6 +26,9 @@ T* FindByText(std::string_view text) {
     return beneath ? beneath : label->Parent()->Owner().GetInChildren<T>();
 }
 
+/// Whether the button with that caption can be clicked.
+bool IsAvailable(std::string_view caption);
+
 /// Each steps the application until the click has been handled.
 void ClickAt(TestApp& app, Vec2 screenPoint);
 /// Scrolls to the widget first. Whatever covers it gets the click.

@@ -14,6 +14,8 @@ public:
     explicit Peer(int otherPort = 0);
 
     int Port() const { return _socket.Port(); }
+    /// As a player would type it.
+    std::string Address() const { return "127.0.0.1:" + std::to_string(Port()); }
     void Send(std::string_view text) { _socket.Send(_other, text); }
     /// The next message that is not a ping; empty if none comes.
     std::string Next(int timeoutMilliseconds = 10'000);

@@ -22,7 +22,6 @@ public:
     Label& SetColor(Color color) { return Restyle(&TextStyle::color, color); }
     Label& SetAlign(Align align) { return Restyle(&TextStyle::align, align); }
     Label& SetBold(bool bold = true) { return Restyle(&TextStyle::bold, bold); }
-    Label& SetShadow(Color color) { return Restyle(&TextStyle::shadow, color); }
     Label& SetOutline(Color color, float width);
     /// Shows the text as it stands, tags and all.
     Label& SetLiteral() { return Restyle(&TextStyle::rich, false); }

@@ -11,10 +11,6 @@ constexpr float RestingShade = 0.85f;
 
 }  // namespace
 
-void Slider::SetValue(float value) {
-    if (std::exchange(_value, Clamp(value, _min, _max)) != Clamp(value, _min, _max) && onChange) onChange(_value);
-}
-
 void Slider::Draw(Painter& painter) {
     const Vec2 size = LaidOutSize();
     const float handle = Lerp(HandleWidth / 2, size.x - HandleWidth / 2, InverseLerp(_min, _max, _value));
@@ -26,7 +22,9 @@ void Slider::Draw(Painter& painter) {
 }
 
 bool Slider::OnDrag(const PointerEvent& event) {
-    SetValue(Lerp(_min, _max, InverseLerp(HandleWidth / 2, Size().x - HandleWidth / 2, ToLocal(event.position).x)));
+    const float share = InverseLerp(HandleWidth / 2, Size().x - HandleWidth / 2, ToLocal(event.position).x);
+    const float value = Lerp(_min, _max, share);
+    if (std::exchange(_value, value) != value && onChange) onChange(value);
     return true;
 }
 

@@ -15,11 +15,7 @@ public:
     Color trackColor = Color::Shade(0.2f);
     Color fillColor = Colors::Grey;
     Color handleColor = Colors::White;
-    std::function<void(float)> onChange;
-
-    float Value() const { return _value; }
-    /// Calls `onChange` if that is a change.
-    void SetValue(float value);
+    std::function<void(float)> onChange;  ///< Only for the player's changes.
 
 private:
     void Draw(Painter& painter) override;

@@ -12,10 +12,6 @@ namespace {
 /// Stepped frames cost no real time, so waiting for another thread takes very many of them.
 constexpr float Patience = 1e5f;
 
-std::string AddressOf(const Peer& peer) {
-    return fmt::format("127.0.0.1:{}", peer.Port());
-}
-
 }  // namespace
 
 TEST(Net, AHostSendsWhatTheWireSaysAndCanOpenItsPortAgainAtOnce) {
@@ -44,7 +40,7 @@ TEST(Net, AWelcomeQueuedBehindARefusalDoesNotReviveTheGame) {
     Peer host;
     std::string reason;
     const Subscription failed = Net::ConnectionFailed.Subscribe([&](const std::string& why) { reason = why; });
-    ASSERT_EQ(Net::Join("Ana", AddressOf(host), " t|ajna"), "");
+    ASSERT_EQ(Net::Join("Ana", host.Address(), " t|ajna"), "");
     EXPECT_EQ(host.Next(), "HELLO|2|Ana| tajna");
     host.Send("DENY|Igra je puna.");
     host.Send("WELCOME|2");
@@ -86,7 +82,7 @@ TEST(ServerList, AQueryTellsHowTheServerIsDoing) {
                  {"INFO|Trusa", "nepoznat odgovor"}};
     for (const auto& [reply, status] : cases) {
         Peer host;
-        const ServerQuery query = ServerList::Query(AddressOf(host), 10'000);
+        const ServerQuery query = ServerList::Query(host.Address(), 10'000);
         EXPECT_EQ(host.Next(), "INFO?");
         host.Send(reply);
         EXPECT_EQ(query.Result().status, status);

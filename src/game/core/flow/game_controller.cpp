@@ -48,6 +48,13 @@ SpawnPoint ChooseSpawnPoint(const Level01& level) {
     return {position, level.spawnYaw};
 }
 
+/// The title card runs on real time, so it waits for the start-up questions, behind which it would play unseen.
+Routine Introduce(Hud& hud) {
+    while (!AgeGate::IsConfirmed() || Ads::NeedsConsent()) co_await NextFrame();
+    hud.ShowIntro();
+    GameState::Say("Pritisni E kod predmeta i ljudi. Izlaz iz hale je na sjeveru.");
+}
+
 void ChangeScene(std::string_view scene) {
     Clock::SetTimeScale(1);
     Scene::Load(scene);
@@ -66,10 +73,7 @@ void GameController::OnAdded() {
     hud = Hud::Create(*this);
     level = Level01::Build(hud);
     SpawnPlayer();
-    if (!GameState::HasSavedPosition) {
-        hud->ShowIntro();
-        GameState::Say("Pritisni E kod predmeta i ljudi. Izlaz iz hale je na sjeveru.");
-    }
+    if (!GameState::HasSavedPosition) Run(Introduce(*hud));
     Owner().Add<Mozak>();
     Owner().Add<LawRunner>();
     Owner().Add<Wildlife>();

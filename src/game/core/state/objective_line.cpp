@@ -9,6 +9,7 @@
 #include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
 #include "game/core/state/goal_direction.h"
+#include "game/core/state/open_objectives.h"
 #include "game/interface/map/map_data.h"
 #include "game/places/interiors/interior.h"
 #include "game/places/lab/lab.h"
@@ -45,11 +46,8 @@ Task JobTask(const JobOffer& job) {
 }
 
 Task QuestTask() {
-    for (const std::string_view id : QuestDB::ObjOrder) {
-        if (GameState::GetQuest(id) != QuestState::Aktivna) continue;
-        const int current = GameState::CurrentObjective(id);
-        if (current < 0) continue;
-        const Objective& objective = QuestDB::Get(id).objectives[current];
+    if (const std::vector<OpenObjective> open = OpenObjectives(); !open.empty()) {
+        const Objective& objective = open.front().objective;
         return {.title = objective.text, .counter = Counter(objective), .hint = objective.hint};
     }
     if (GameState::GetQuest("glavna_1") != QuestState::Dostupna) return {};

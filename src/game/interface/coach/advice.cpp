@@ -6,6 +6,7 @@
 #include "game/characters/player/player_controller.h"
 #include "game/core/state/game_state.h"
 #include "game/core/state/goal_direction.h"
+#include "game/core/state/open_objectives.h"
 #include "game/interface/map/guide.h"
 #include "game/places/interiors/interior.h"
 #include "game/places/lab/lab.h"
@@ -61,13 +62,8 @@ std::string DescribeGoal(const std::optional<MapData::Goal>& goal, Vec3 from) {
 }
 
 std::string DescribePlan(Vec3 from) {
-    for (const std::string_view id : QuestDB::ObjOrder) {
-        if (GameState::GetQuest(id) != QuestState::Aktivna) continue;
-        const QuestDef& quest = QuestDB::Get(id);
-        const int current = GameState::CurrentObjective(id);
-        if (current >= 0) return QuestPlan(quest, quest.objectives[current], from);
-    }
-    return "";
+    const std::vector<OpenObjective> open = OpenObjectives();
+    return open.empty() ? "" : QuestPlan(open.front().quest, open.front().objective, from);
 }
 
 std::string ChooseTip(const PlayerController& player, std::string_view key) {

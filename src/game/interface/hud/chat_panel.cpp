@@ -15,7 +15,6 @@ constexpr Color OnlineColor{0.6f, 0.9f, 1};
 constexpr Color SpeechColor{0.85f, 0.95f, 1};
 constexpr MessageFeed::Style LogStyle{.fontSize = 17, .mostLines = 7, .seconds = 12};
 constexpr float Width = 520;
-constexpr int LongestMessage = 140;
 
 std::string OnlineLine() {
     if (!Net::Active) return "";
@@ -36,8 +35,8 @@ void ChatPanel::OnAdded() {
     _log = Add<MessageFeed>("chat", LogStyle);
     _log->SetStack({.spacing = 2, .align = Align::LowerLeft}).Pin(Align::LowerLeft, {24, 150}, {Width, 160});
 
-    _input = UiKit::MakeInput(*this, "", "Poruka… (Enter šalje, Esc zatvara)", Width).SetCharacterLimit(LongestMessage);
-    _input->Pin(Align::LowerLeft, {24, 100}, {Width, 40}).Show(false);
+    _input = UiKit::MakeInput(*this, "", "Poruka… (Enter šalje, Esc zatvara)", Width);
+    _input->SetCharacterLimit(Wire::LongestChat).Pin(Align::LowerLeft, {24, 100}, {Width, 40}).Show(false);
     _input->onEndEdit = [this](const std::string& text) { SendChat(text); };
 
     Listen(Net::ChatReceived, [this](const std::string& from, const std::string& text) { AddLine(from, text); });

@@ -54,7 +54,7 @@ public:
     void OpenSlots(bool saving);
     void ShowDeath();
     void ShowDocument(std::string_view text);
-    /// A black title card that fades by itself. It is no window: the game runs on behind it.
+    /// A black title card that fades by itself. It is no window: the game runs on behind it, and notes show on it.
     void ShowIntro();
 
     // Dialogues

@@ -3,27 +3,19 @@
 #include <array>
 
 #include "engine/base/text.h"
-#include "game/characters/body/horns.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/state/game_state.h"
 #include "game/core/state/item_db.h"
 #include "game/core/state/skill_db.h"
 #include "game/interface/hud/hud.h"
+#include "game/interface/kit/horns_switch.h"
 #include "game/interface/kit/ui_kit.h"
 
 namespace mt {
 namespace {
 
-struct Tab {
-    InventoryTab tab;
-    std::string_view caption;
-};
-
-constexpr std::array Tabs{
-    Tab{InventoryTab::Items, "Predmeti"},
-    Tab{InventoryTab::Skills, "Vještine"},
-    Tab{InventoryTab::Character, "Moj lik"},
-};
+/// By `InventoryTab`.
+constexpr std::string_view Tabs[] = {"Predmeti", "Vještine", "Moj lik"};
 
 constexpr std::array PowerNotes{
     "1 — HAKER: ometa stražara 4 s, na daljinu probija elektronske brave i pali generatore.",
@@ -35,14 +27,6 @@ constexpr std::array PowerNotes{
 
 constexpr Vec2 SwatchSize{28, 28};
 constexpr int SecondsPerMinute = 60;
-
-void AddTabs(Hud& hud, Widget& content, InventoryTab current) {
-    Widget& row = UiKit::HBox(content);
-    for (const Tab& tab : Tabs) {
-        const auto open = [&hud, tab] { hud.OpenInventory(tab.tab); };
-        UiKit::Btn(row, fmt::format("{}{}", tab.tab == current ? "▸ " : "", tab.caption), open, 200, 38);
-    }
-}
 
 void AddItemRow(Hud& hud, Widget& list, const ItemDef& item, int count) {
     Widget& row = UiKit::HBox(list, 10);
@@ -109,19 +93,11 @@ std::vector<std::string> CharacterFacts() {
     };
 }
 
-void AddHornsSwitch(Hud& hud, Widget& list) {
-    const auto flip = [&hud] {
-        Horns::SetEnabled(!Horns::Enabled());
-        if (hud.player) Horns::Apply(hud.player->Anim.Get());
-        hud.OpenInventory(InventoryTab::Character);
-    };
-    UiKit::Btn(list, fmt::format("Rogovi: {}", Horns::Enabled() ? "UKLJUČENI" : "ISKLJUČENI"), flip, 300, 40);
-}
-
 void AddCharacterSheet(Hud& hud, Widget& list) {
     UiKit::Label(list, "Orvan Dolmavić — „ZIRKO“", 24);
     for (const std::string& fact : CharacterFacts()) UiKit::Label(list, fact, 19);
-    AddHornsSwitch(hud, list);
+    AddHornsSwitch(list, hud.player ? hud.player->Anim.Get() : nullptr,
+                   [&hud] { hud.OpenInventory(InventoryTab::Character); });
     UiKit::Label(list, "SUPER MOĆI (troše energiju — narandžasta traka):", 18, UiKit::Red);
     for (const char* note : PowerNotes) UiKit::Label(list, note, 16, UiKit::Muted);
 }
@@ -130,7 +106,8 @@ void AddCharacterSheet(Hud& hud, Widget& list) {
 
 void Hud::OpenInventory(InventoryTab tab) {
     Widget& content = OpenWindow("inventory", {920, 620}, "INVENTAR");
-    AddTabs(*this, content, tab);
+    const auto open = [this](size_t index) { OpenInventory(static_cast<InventoryTab>(index)); };
+    UiKit::Tabs(content, Tabs, static_cast<size_t>(tab), open, 200);
     Widget& list = UiKit::ScrollArea(content, 430);
     switch (tab) {
         case InventoryTab::Items: AddItems(*this, list); break;

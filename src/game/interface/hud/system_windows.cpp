@@ -4,6 +4,7 @@
 #include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
 #include "game/interface/hud/hud.h"
+#include "game/interface/hud/message_feed.h"
 #include "game/interface/kit/fade_out.h"
 #include "game/interface/kit/ui_kit.h"
 #include "game/interface/menu/settings_panel.h"
@@ -71,12 +72,13 @@ void Hud::ShowDocument(std::string_view text) {
 }
 
 void Hud::ShowIntro() {
-    Image& card = UiKit::Panel(*_canvas, Colors::Black, "uvod");
+    Image& card = UiKit::Panel(Root(), Colors::Black, "uvod");
     card.takesPointer = false;
     UiKit::Label(card, "MORVENA TRUSA\n\nPoglavlje 1 — Buđenje\n\nGlava ti puca. Ne sjećaš se kako si dospio ovdje.",
                  28, UiKit::TextC, Align::Center)
         .Stretch();
     FadeOut::Create(card, IntroSeconds, IntroFadeSeconds);
+    _notes->BringToFront();  // The first note would be gone before the card is.
 }
 
 }  // namespace mt

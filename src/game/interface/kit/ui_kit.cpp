@@ -1,5 +1,7 @@
 #include "game/interface/kit/ui_kit.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/painter.h"
 #include "game/core/audio.h"
 #include "game/core/settings/settings.h"
@@ -17,6 +19,7 @@ constexpr float WindowMargin = 6;    ///< The least gap between a frame and the 
 constexpr float WindowChrome = 120;  ///< The height that a scrolling window keeps for its title and margins.
 
 constexpr Color ButtonColor{0.1f, 0.08f, 0.08f, 0.92f};
+constexpr float TabHeight = 38;
 constexpr float ClickVolume = 0.5f;
 constexpr float Glow = 1.5f;
 constexpr ButtonTints GlowingTints{
@@ -92,8 +95,13 @@ Button& UiKit::Btn(Widget& parent, std::string_view text, std::function<void()> 
     return button;
 }
 
-void UiKit::SetText(Button& button, std::string_view text) {
-    button.Owner().GetInChildren<mt::Label>()->SetText(text);
+void UiKit::Tabs(Widget& parent, std::span<const std::string_view> captions, size_t current,
+                 const std::function<void(size_t)>& open, float width) {
+    Widget& row = HBox(parent);
+    for (size_t tab = 0; tab < captions.size(); ++tab) {
+        const auto openThis = [open, tab] { open(tab); };
+        Btn(row, fmt::format("{}{}", tab == current ? "▸ " : "", captions[tab]), openThis, width, TabHeight);
+    }
 }
 
 Widget& UiKit::VBox(Widget& parent, float spacing, float pad, std::string_view name) {

@@ -8,6 +8,7 @@
 //     UiKit::Btn(content, "Kupi", buy, 200).SetAvailable(affordable);
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "engine/ui/widgets.h"
@@ -41,7 +42,9 @@ public:
     /// Clicks audibly, then calls `onClick`. In a stack it grows rather than clip its caption.
     static Button& Btn(Widget& parent, std::string_view text, std::function<void()> onClick, float width = 300,
                        float height = 44, float fontSize = 19);
-    static void SetText(Button& button, std::string_view text);
+    /// A row of buttons with a mark on the current one. `open` is given the index of the one that is clicked.
+    static void Tabs(Widget& parent, std::span<const std::string_view> captions, size_t current,
+                     const std::function<void(size_t)>& open, float width);
 
     static Widget& VBox(Widget& parent, float spacing = 8, float pad = 0, std::string_view name = "vbox");
     /// Its children are centred on the row's height.
@@ -60,8 +63,6 @@ public:
     static Toggle& MakeToggle(Widget& parent, bool value, std::function<void(bool)> onChange);
     static TextField& MakeInput(Widget& parent, std::string_view value, std::string_view placeholder,
                                 float width = 480);
-
-    static void Clear(Widget& widget) { widget.Clear(); }
 };
 
 }  // namespace mt

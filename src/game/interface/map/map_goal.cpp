@@ -10,6 +10,7 @@
 #include "game/core/interaction/trigger_zone.h"
 #include "game/core/interaction/usable.h"
 #include "game/core/state/game_state.h"
+#include "game/core/state/open_objectives.h"
 #include "game/interface/map/guide.h"
 #include "game/interface/map/map_data.h"
 #include "game/places/lab/lab.h"
@@ -79,11 +80,7 @@ std::optional<MapData::Goal> MapData::ObjectivePosition() {
     const PlayerController* player = GameController::Player();
     if (!player) return {};
     if (Jobs::Active) return Goal{Jobs::Target(), Jobs::Active->label};
-    for (const std::string_view quest : QuestDB::ObjOrder) {
-        if (GameState::GetQuest(quest) != QuestState::Aktivna) continue;
-        const int current = GameState::CurrentObjective(quest);
-        if (current < 0) continue;
-        const Objective& objective = QuestDB::Get(quest).objectives[current];
+    for (const auto& [quest, objective] : OpenObjectives()) {
         if (const Place place = Resolve(objective, player->Position())) return Goal{*place, objective.text};
     }
     if (GameState::GetQuest("glavna_1") != QuestState::Dostupna) return {};

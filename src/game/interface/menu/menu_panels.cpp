@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
 #include "game/characters/body/character_anim.h"
-#include "game/characters/body/horns.h"
 #include "game/core/state/game_state.h"
 #include "game/core/state/item_db.h"
+#include "game/interface/kit/horns_switch.h"
 #include "game/interface/kit/ui_kit.h"
 #include "game/interface/menu/main_menu.h"
 #include "game/interface/menu/menu_backdrop.h"
@@ -60,8 +60,8 @@ void MainMenu::ClosePanel() {
 }
 
 void MainMenu::AddCloseButton(Widget& content, std::string_view caption) {
-    UiKit::Btn(
-        content, caption, [this] { ClosePanel(); }, 200);
+    const auto close = [this] { ClosePanel(); };
+    UiKit::Btn(content, caption, close, 200);
 }
 
 void MainMenu::Message(std::string_view title, std::string_view text) {
@@ -84,10 +84,8 @@ void MainMenu::Slots() {
     Widget& content = Panel({600, 380}, "UČITAJ POZICIJU");
     for (int slot = 1; slot <= GameState::SaveSlots; ++slot) {
         const SlotInfo info = GameState::ReadSlot(slot);
-        const std::string caption = fmt::format("Pozicija {} — {}", slot, Describe(info));
-        UiKit::Btn(
-            content, caption, [this, slot] { Load(slot); }, 540)
-            .SetAvailable(info.ok);
+        const auto load = [this, slot] { Load(slot); };
+        UiKit::Btn(content, fmt::format("Pozicija {} — {}", slot, Describe(info)), load, 540).SetAvailable(info.ok);
     }
     AddCloseButton(content);
 }
@@ -101,17 +99,12 @@ void MainMenu::MyCharacter() {
                  "Na majici mu piše ime mjesta koje ga ne pušta.",
                  17, UiKit::Muted);
 
+    const auto attack = [this] { _backdrop->Orvan().DoAttack(); };
+    const auto pickUp = [this] { _backdrop->Orvan().Use(); };
     Widget& gestures = UiKit::HBox(content);
-    UiKit::Btn(
-        gestures, "Udarac", [this] { _backdrop->Orvan().DoAttack(); }, 140, 40);
-    UiKit::Btn(
-        gestures, "Podigni", [this] { _backdrop->Orvan().Use(); }, 140, 40);
-    const auto flipHorns = [this] {
-        Horns::SetEnabled(!Horns::Enabled());
-        Horns::Apply(&_backdrop->Orvan());
-        MyCharacter();
-    };
-    UiKit::Btn(content, fmt::format("Rogovi: {}", Horns::Enabled() ? "UKLJUČENI" : "ISKLJUČENI"), flipHorns, 300, 40);
+    UiKit::Btn(gestures, "Udarac", attack, 140, 40);
+    UiKit::Btn(gestures, "Podigni", pickUp, 140, 40);
+    AddHornsSwitch(content, &_backdrop->Orvan(), [this] { MyCharacter(); });
 
     UiKit::Label(content,
                  "SUPER MOĆI: 1 Haker · 2 Brzina · 3 Um (IQ) · Q Vatrena kugla · R Vatreni krug · pasivno Vatreni štit",

@@ -29,6 +29,10 @@ Label& Note(Widget& parent, std::string_view text) {
     return UiKit::Label(parent, text, 15, UiKit::Muted);
 }
 
+void SmallButton(Widget& parent, std::string_view caption, float width, std::function<void()> onClick) {
+    UiKit::Btn(parent, caption, std::move(onClick), width, 38, 16);
+}
+
 void AddDedicatedServerHelp(Widget& content) {
     Heading(content, "NAMJENSKI SERVER (24/7)");
     Note(content,
@@ -36,10 +40,7 @@ void AddDedicatedServerHelp(Widget& content) {
          "iz foldera igre:");
     const std::string command = fmt::format(R"({} -server -port 7777 -name "Moj server" -password {} -max 16)",
                                             Executable, MT_EXAMPLE_PASSWORD);
-    UiKit::MakeInput(content, "", "", FullWidth)
-        .SetCharacterLimit(Text::Length(command))
-        .SetText(command)
-        .SetReadOnly();
+    UiKit::MakeInput(content, command, "", FullWidth).SetReadOnly();
     Note(content, fmt::format("Na serveru otvori UDP port 7777 u firewallu. Zatim ovdje klikni „+ Dodaj server“ i "
                               "upiši njegovu IP adresu. (Uz igru dolazi i {}.)",
                               ServerScript));
@@ -75,13 +76,11 @@ void OnlinePanel::AddIdentity(Widget& content) {
 
 void OnlinePanel::AddServers(Widget& content) {
     Heading(content, "SERVERI");
-    _rows = UiKit::VBox(content, 6, 0, "serveri");
+    _rows = content.Add("serveri").SetStack({.spacing = 6, .stretch = true});
     RefreshServerRows();
     Widget& buttons = UiKit::HBox(content);
-    UiKit::Btn(
-        buttons, "Osvježi", [this] { RefreshServerRows(); }, 140, 38, 16);
-    UiKit::Btn(
-        buttons, "+ Dodaj server", [this] { ShowAddForm(); }, 200, 38, 16);
+    SmallButton(buttons, "Osvježi", 140, [this] { RefreshServerRows(); });
+    SmallButton(buttons, "+ Dodaj server", 200, [this] { ShowAddForm(); });
 }
 
 void OnlinePanel::AddHosting(Widget& content, std::function<void()> onHosting) {
@@ -110,9 +109,10 @@ void OnlinePanel::AddDirectJoin(Widget& content) {
 void OnlinePanel::RefreshServerRows() {
     _rows->Clear();
     const std::vector<SavedServer> servers = ServerList::Load();
-    if (servers.empty())
+    if (servers.empty()) {
         Note(*_rows,
              "Još nema servera. Dodaj server (adresu dobiješ od vlasnika servera ili je tvoj zakupljeni server).");
+    }
     for (const SavedServer& server : servers) AddServerRow(server);
 }
 
@@ -124,13 +124,13 @@ void OnlinePanel::AddServerRow(const SavedServer& server) {
                  17);
     Run(QueryRow(server.address, Note(row, "provjeravam…")));
 
+    const auto join = [this, server] { DoJoin(server.address); };
     const auto remove = [this, server] {
         ServerList::Remove(server.address);
         RefreshServerRows();
     };
     Widget& buttons = UiKit::HBox(row);
-    UiKit::Btn(
-        buttons, "PRIDRUŽI SE", [this, server] { DoJoin(server.address); }, 200, 36, 16);
+    UiKit::Btn(buttons, "PRIDRUŽI SE", join, 200, 36, 16);
     UiKit::Btn(buttons, "Ukloni", remove, 110, 36, 15);
 }
 
@@ -154,9 +154,8 @@ void OnlinePanel::ShowAddForm() {
         RefreshServerRows();
     };
     Widget& buttons = UiKit::HBox(*_rows);
-    UiKit::Btn(buttons, "Sačuvaj", save, 160, 38, 16);
-    UiKit::Btn(
-        buttons, "Odustani", [this] { RefreshServerRows(); }, 140, 38, 16);
+    SmallButton(buttons, "Sačuvaj", 160, save);
+    SmallButton(buttons, "Odustani", 140, [this] { RefreshServerRows(); });
 }
 
 void OnlinePanel::DoJoin(const std::string& address) {

@@ -12,7 +12,7 @@
 namespace mt {
 namespace {
 
-constexpr std::array Tabs{"Grafika", "Zvuk", "Kontrole"};
+constexpr std::string_view Tabs[] = {"Grafika", "Zvuk", "Kontrole"};
 constexpr float OptionHeight = 36;
 constexpr int CustomQuality = 3;
 constexpr std::string_view WaitingCaption = "… pritisni tipku …";
@@ -78,14 +78,11 @@ std::vector<Int2> SettingsPanel::OfferedResolutions(std::span<const Int2> modes)
 void SettingsPanel::Build() {
     Clear();
     Widget& content = UiKit::Window(*this, {820, 600}, "POSTAVKE");
-    Widget& tabs = UiKit::HBox(content);
-    for (int tab = 0; tab < std::ssize(Tabs); ++tab) {
-        const auto open = [this, tab] {
-            _tab = tab;
-            Build();
-        };
-        UiKit::Btn(tabs, fmt::format("{}{}", tab == _tab ? "▸ " : "", Tabs[tab]), open, 180, 38);
-    }
+    const auto open = [this](size_t tab) {
+        _tab = tab;
+        Build();
+    };
+    UiKit::Tabs(content, Tabs, _tab, open, 180);
 
     _list = UiKit::ScrollArea(content, 390);
     switch (_tab) {
@@ -94,8 +91,8 @@ void SettingsPanel::Build() {
         default: ControlsTab();
     }
     _warning = UiKit::Label(content, "", 17, UiKit::Warning);
-    UiKit::Btn(
-        content, "NAZAD", [this] { Close(); }, 200);
+    const auto back = [this] { Close(); };
+    UiKit::Btn(content, "NAZAD", back, 200);
 }
 
 void SettingsPanel::Refresh() {
@@ -209,9 +206,9 @@ void SettingsPanel::OnKeystroke(const Keystroke& stroke) {
     const std::optional<InputAction> rival = cancelled ? std::nullopt : Settings::Conflict(action, stroke.key);
     if (!cancelled && !rival) Settings::SetBinding(action, stroke.key);
     Refresh();
-    if (rival)
-        _warning->SetText(
-            fmt::format("Tipka {} je već zauzeta za „{}“. Odaberi drugu.", KeyName(stroke.key), rival->label));
+    if (!rival) return;
+    _warning->SetText(
+        fmt::format("Tipka {} je već zauzeta za „{}“. Odaberi drugu.", KeyName(stroke.key), rival->label));
 }
 
 }  // namespace mt

@@ -46,7 +46,7 @@ private:
     std::string _rebind;  ///< The action that waits for a new key, if any.
     Ref<Label> _warning;
     Ref<Widget> _list;
-    int _tab = 0;
+    size_t _tab = 0;
 };
 
 }  // namespace mt

@@ -27,10 +27,13 @@ TEST(GameScene, TheAgeGateHoldsTheGameWhateverIsPressedAndAsksOnlyOnce) {
         EXPECT_FALSE(game.Hud().MenuOpen());
         EXPECT_TRUE(game.Player().Locked());
     }
+    game.RunFor(6);
     EXPECT_EQ(GameState::PlayTime, 0);
 
     ClickText(game, "IMAM 18+");
     game.Step(2);
+    EXPECT_TRUE(IsShowing("Poglavlje 1 — Buđenje")) << "the title card has waited";
+    EXPECT_TRUE(IsShowing("Izlaz iz hale je na sjeveru."));
     EXPECT_GT(GameState::PlayTime, 0);
     EXPECT_TRUE(Cursor::IsLocked());
     EXPECT_FALSE(game.Player().Locked());

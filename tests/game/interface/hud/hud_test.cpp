@@ -25,8 +25,6 @@ protected:
         game.Step();
     }
 
-    static bool IsAvailable(std::string_view caption) { return FindByText<Button>(caption)->IsAvailable(); }
-
     GameSession game;
 };
 
@@ -45,6 +43,19 @@ TEST_F(HudTest, MenuKeysSwapWindowsAndTheWorldWaitsBehindThem) {
         EXPECT_EQ(Cursor::IsLocked(), open.empty()) << open;
         EXPECT_EQ(game.Player().menuOpen, !open.empty()) << open;
     }
+}
+
+TEST_F(HudTest, OnlyThePauseKeyLeavesTheDeathWindowAndItsMenuStillLeadsOn) {
+    GameState::Damage(GameState::Health);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Hud().OverlayName() == "death"; }));
+    Press(Key::M);
+    EXPECT_EQ(game.Hud().OverlayName(), "death");
+
+    Press(Key::Escape);
+    EXPECT_FALSE(game.Hud().MenuOpen());
+    Press(Key::Escape);
+    ClickText(game, "GLAVNI MENI");
+    EXPECT_EQ(Scene::CurrentName(), MenuScene);
 }
 
 TEST_F(HudTest, ADialogueRunsItsActionsInOrderAndNeverPauses) {

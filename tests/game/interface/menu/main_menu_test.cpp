@@ -1,7 +1,6 @@
 #include "engine/base/files.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/button.h"
 #include "game/characters/body/horns.h"
 #include "game/core/flow/boot.h"
 #include "game/core/flow/scenes.h"
@@ -30,8 +29,6 @@ protected:
         ASSERT_TRUE(GameState::Save(slot, {}, 0));
         GameState::NewGame();
     }
-
-    static bool IsAvailable(std::string_view caption) { return FindByText<Button>(caption)->IsAvailable(); }
 
     TestApp app;
 };
