@@ -95,16 +95,15 @@ void OpenWorld::ClearTheAir(Vec3 center, PlayerController& player) const {
 }
 
 void OpenWorld::KeepOnTheIsland(PlayerController& player) {
-    const Vec3 position = player.Position();
+    // A driver trails his vehicle by a step: going by him, it would be turned round more than once.
+    Drivable* vehicle = player.driving.Get();
+    Node& traveller = vehicle ? vehicle->Owner() : player.Owner();
+    const Vec3 position = traveller.Position();
     const Vec3 allowed(Clamp(position.x, -WorldEdge, WorldEdge), position.y, Clamp(position.z, -WorldEdge, WorldEdge));
     if (allowed == position) return;
 
-    if (Drivable* vehicle = player.driving.Get()) {
-        vehicle->rb->SetVelocity(vehicle->rb->Velocity() * EdgeRebound);
-        vehicle->Owner().Translate(allowed - position);
-    } else {
-        player.Owner().SetPosition(allowed);
-    }
+    traveller.SetPosition(allowed);
+    if (vehicle) vehicle->rb->SetVelocity(vehicle->rb->Velocity() * EdgeRebound);
     if (Clock::PreciseTime() <= _nextEdgeMessage) return;
     _nextEdgeMessage = Clock::PreciseTime() + EdgeMessageSeconds;
     GameState::Say("Dalje je samo otvoreno more. Vrati se na kopno.");

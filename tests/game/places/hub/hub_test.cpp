@@ -3,6 +3,7 @@
 #include "engine/graphics/light.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "game/activities/vehicles/drivable.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/core/interaction/door.h"
 #include "game/core/interaction/usable.h"
@@ -47,6 +48,19 @@ TEST_F(Hub, TheCityIsTheSameAndTheCaveIsOpenAtEveryLevelOfDetail) {
     EXPECT_GT(cities[0].size(), 80u);
     EXPECT_EQ(cities[0], cities[1]);
     EXPECT_EQ(cities[0], cities[2]);
+}
+
+TEST_F(Hub, ItsVehiclesKeepTheNumbersThatPeersKnowThemByAfterAReload) {
+    const std::pair<int, Vec3> parked[] = {
+        {0, {6, 0, 10}}, {1, {-18, 0, -4}}, {2, {19, 0, -2}}, {3, {-2.5f, 0, -33}}, {13, {-30, 0, -80}}};
+    game.Play();
+    game.Play();
+    for (const auto& [index, place] : parked) {
+        const Drivable* vehicle = Drivable::WithIndex(index);
+        ASSERT_TRUE(vehicle) << index;
+        EXPECT_LT(FlatDistance(vehicle->Position(), place), 0.01f) << index;
+    }
+    EXPECT_FALSE(Drivable::WithIndex(14));
 }
 
 TEST_F(Hub, OneCanWalkFromTheHallToEveryPartOfIt) {

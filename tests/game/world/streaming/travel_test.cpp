@@ -3,6 +3,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
 #include "game/activities/vehicles/drivable.h"
 #include "game/activities/vehicles/vehicle_identity.h"
@@ -134,6 +135,15 @@ TEST_F(Travel, TheSeaTurnsThePlayerBackAndSaysSoOnce) {
         EXPECT_NEAR(game.Player().Position().x, 11900, 0.01f);
     }
     EXPECT_EQ(std::ranges::count(messages.Take(), "Dalje je samo otvoreno more. Vrati se na kopno."), 1);
+}
+
+TEST_F(Travel, TheSeaTurnsACarBackToo) {
+    const Drivable& car = BoardCarAt({11899, 5, 500}, 90);
+    car.rb->SetVelocity({20, 0, 0});
+    ASSERT_TRUE(game.RunUntil([&] { return car.rb->Velocity().x < 0; }, 0.5f));
+    game.Step(5);
+    EXPECT_NEAR(car.rb->Velocity().x, -6, 1.5f) << "it rebounds once";
+    EXPECT_LE(car.Position().x, 11900);
 }
 
 }  // namespace mt
