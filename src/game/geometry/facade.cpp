@@ -13,7 +13,7 @@ struct FacadeStyle {
     double litChance = 0.32;
     float plinthHeight = 0.55f;
     float sillWidth = 0;            ///< Without a sill a window has no mullion either.
-    std::string_view pillars = "";  ///< Without pillars the roof stays bare too.
+    std::string_view pillars;  ///< Without pillars the roof stays bare too.
     bool masonry = false;
 };
 

@@ -25,8 +25,8 @@ bool CastsShadows(std::string_view key) {
 
 }  // namespace
 
-void MeshBatch::Define(std::string_view key, MaterialPtr material) {
-    PartFor(key, std::move(material));
+void MeshBatch::Define(std::string_view key, const MaterialPtr& material) {
+    PartFor(key, material);
 }
 
 void MeshBatch::Box(std::string_view key, Vec3 center, Vec3 size) {
@@ -57,7 +57,7 @@ MaterialPtr MeshBatch::MatFor(std::string_view key) {
     return Mats::Get(key);
 }
 
-MeshBatch::Part& MeshBatch::PartFor(std::string_view key, MaterialPtr material) {
+MeshBatch::Part& MeshBatch::PartFor(std::string_view key, const MaterialPtr& material) {
     const auto found = std::ranges::find(_parts, key, &Part::key);
     if (found != _parts.end()) return *found;
     return _parts.emplace_back(Part{std::string(key), material ? material : MatFor(key)});

@@ -17,7 +17,7 @@ class Node;
 /// "izlog", "okvir", "zavjesa", "signal"), or one given to `Define`.
 class MeshBatch {
 public:
-    void Define(std::string_view key, MaterialPtr material);
+    void Define(std::string_view key, const MaterialPtr& material);
     void Box(std::string_view key, Vec3 center, Vec3 size);
     /// Adds a child named `name`_key for each key and empties the batch.
     void Build(Node& parent, std::string_view name);
@@ -31,7 +31,7 @@ private:
         Mesh mesh;
     };
 
-    Part& PartFor(std::string_view key, MaterialPtr material = nullptr);
+    Part& PartFor(std::string_view key, const MaterialPtr& material = nullptr);
 
     std::vector<Part> _parts;
 };

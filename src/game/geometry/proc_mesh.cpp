@@ -35,7 +35,7 @@ Vec3 CenterOf(const ProcMesh::Station& station) {
 }
 
 /// A unit vector across a limb, as near to `wanted` as can be.
-Vec3 SideOf(Vec3 along, std::optional<Vec3> wanted) {
+Vec3 SideOf(Vec3 along, const std::optional<Vec3>& wanted) {
     const Vec3 reference = std::abs(along.y) < 0.9f ? Axis::Up : Axis::Right;
     Vec3 side = Normalized(wanted ? ProjectOnPlane(*wanted, along) : Cross(along, reference));
     for (const Vec3& fallback : {Axis::Right, Axis::Up}) {
@@ -143,7 +143,7 @@ void ProcMesh::Ellipsoid(const MaterialPtr& material, Vec3 center, Vec3 radii, Q
 }
 
 void ProcMesh::Limb(const MaterialPtr& material, Vec3 from, Vec3 to, float fromRadius, float toRadius, int segments,
-                    float flat, std::optional<Vec3> flatAxis) {
+                    float flat, const std::optional<Vec3>& flatAxis) {
     Use(material);
     const float length = Distance(from, to);
     if (length < ShortestLimb) return;

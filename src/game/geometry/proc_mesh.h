@@ -41,7 +41,7 @@ public:
                    int rings = 10);
     /// A tapered capsule; nothing when its ends coincide. `flat` below 1 squashes it along `flatAxis`.
     void Limb(const MaterialPtr& material, Vec3 from, Vec3 to, float fromRadius, float toRadius, int segments = 10,
-              float flat = 1, std::optional<Vec3> flatAxis = {});
+              float flat = 1, const std::optional<Vec3>& flatAxis = {});
     /// Stands on a capped base, with its apex straight up.
     void Cone(const MaterialPtr& material, Vec3 base, float radius, float height, int segments = 10);
 

@@ -1,3 +1,6 @@
+#include <optional>
+#include <vector>
+
 #include "engine/base/random.h"
 #include "game/activities/jobs/jobs.h"
 #include "game/activities/vehicles/vehicle_type.h"

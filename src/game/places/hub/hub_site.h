@@ -21,7 +21,7 @@ struct NamedZone {
     std::string_view location;
     Vec3 center;
     Vec3 size;
-    std::string_view flag = "";  ///< Set on the first visit.
+    std::string_view flag;  ///< Set on the first visit.
 };
 
 /// What every section of the hub is built with. Positions are the world's, and north is -z.

@@ -113,6 +113,7 @@ std::optional<Road> SurveyRoad(const WorldLayout& world, int from, int to) {
     Meander(plan, ToGround(end), static_cast<float>((13 * from + 7 * to) % 97));
 
     std::vector<Stake> stakes;
+    stakes.reserve(plan.size());
     for (const Vec2& point : plan) stakes.push_back(StakeOut(world, point));
     stakes.front().FixAt(start.y);
     stakes.back().FixAt(end.y);

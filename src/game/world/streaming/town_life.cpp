@@ -27,7 +27,7 @@ constexpr int CityPigeons = 6;
 /// A random place to stand, up to that share of the town's radius from its centre along each axis.
 std::optional<Vec3> Spot(const Town& town, float share) {
     for (int attempt = 0; attempt < SpotAttempts; ++attempt) {
-        const auto point = OpenGroundNear(ScatterAround(town.Center(), share * town.R), SpotSlack);
+        auto point = OpenGroundNear(ScatterAround(town.Center(), share * town.R), SpotSlack);
         if (point && std::abs(point->y - town.baseH) < SpotHeightRange) return point;
     }
     return std::nullopt;

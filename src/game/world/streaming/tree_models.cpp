@@ -109,7 +109,7 @@ void AddOutline(Mesh& mesh, const ScatteredTree& tree, Vec3 origin) {
     const uint32_t foot = outline.roundCrown ? addVertex({0, 0.8f, 0}, Axis::Down) : 0;
     const uint32_t top = addVertex({0, outline.top, 0}, Axis::Up);
     for (int i = 0; i < outline.corners; ++i) {
-        const Vec3 outward = YawDirection(tree.yaw + static_cast<float>(360 * i / outline.corners));
+        const Vec3 outward = YawDirection(tree.yaw + 360.0f * i / outline.corners);
         const uint32_t corner = addVertex(Above(outward * outline.radius, outline.ringHeight), outward);
         const uint32_t next = i + 1 < outline.corners ? corner + 1 : top + 1;
         Mesh::Indices& indices = mesh.submeshes.front();
