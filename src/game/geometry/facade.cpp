@@ -12,7 +12,7 @@ struct FacadeStyle {
     float bayWidth;
     double litChance = 0.32;
     float plinthHeight = 0.55f;
-    float sillWidth = 0;            ///< Without a sill a window has no mullion either.
+    float sillWidth = 0;       ///< Without a sill a window has no mullion either.
     std::string_view pillars;  ///< Without pillars the roof stays bare too.
     bool masonry = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/graphics/light.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "game/activities/law/law_runner.h"
 #include "game/activities/vehicles/drivable.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/core/interaction/door.h"
@@ -20,6 +21,12 @@ namespace {
 class Hub : public testing::Test {
 protected:
     void Use(std::string_view uid) { FindByUid<Usable>(uid)->Interact(game.Player()); }
+
+    /// For tests that wait for minutes: hired killers would find the player.
+    void PlayUnhunted() {
+        game.Play();
+        game.Game().Owner().Get<LawRunner>()->SetEnabled(false);
+    }
 
     GameSession game;
     Messages messages;
@@ -131,7 +138,7 @@ TEST_F(Hub, TheWatcherNoticesTheOpenGateAndTheLastCaptor) {
 }
 
 TEST_F(Hub, TheSirenWaitsForTheFirstQuestAndEndsWithTheSignal) {
-    game.Play();
+    PlayUnhunted();
     EXPECT_TRUE(SirenEvent::IsSheltered(game.Game().level->spawnPoint));
     EXPECT_FALSE(SirenEvent::IsSheltered({0, 0, 0}));
 
@@ -152,7 +159,7 @@ TEST_F(Hub, TheSirenWaitsForTheFirstQuestAndEndsWithTheSignal) {
 }
 
 TEST_F(Hub, TheSirenGivesAwayOnlyAPlayerUnderTheOpenSky) {
-    game.Play();
+    PlayUnhunted();
     GameState::Quests["glavna_1"] = QuestState::Zavrsena;
     Clock::SetTimeScale(10);
     ASSERT_TRUE(game.RunUntil([] { return SirenEvent::Active; }, 25));
