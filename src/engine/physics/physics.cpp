@@ -4,6 +4,7 @@
 #include "engine/physics/collider_index.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/surroundings.h"
+#include "engine/scene/node.h"
 
 namespace mt {
 namespace {
@@ -87,6 +88,10 @@ bool Overlaps(const Convex& solid) {
 }
 
 }  // namespace
+
+Physics::HitTest Physics::Ignoring(const Node& node) {
+    return [&node](const Hit& hit) { return !hit.collider->Owner().IsWithin(node); };
+}
 
 std::optional<Hit> Physics::RayCast(Vec3 origin, Vec3 direction, float length, const HitTest& counts) {
     return SphereCast(origin, 0, direction, length, counts);

@@ -27,6 +27,8 @@ public:
 
     /// A cast goes on through the hits for which this is false. It must leave colliders as they are.
     using HitTest = std::function<bool(const Hit&)>;
+    /// Passes through the colliders on and beneath a node, which must outlive the cast.
+    static HitTest Ignoring(const Node& node);
 
     /// The nearest hit. `direction` may have any length; a zero one hits nothing.
     static std::optional<Hit> RayCast(Vec3 origin, Vec3 direction, float length, const HitTest& counts = {});

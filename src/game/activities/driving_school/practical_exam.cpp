@@ -28,6 +28,7 @@ constexpr float ProbeHeight = 60;
 constexpr float ProbeLength = 200;
 constexpr Vec3 BeaconScale{5, 6, 5};
 constexpr Color BeaconColor{1, 0.85f, 0.2f, 0.5f};
+constexpr float BeaconGlow = 0.6f;
 
 /// By `ExamSheet::Stage`.
 constexpr std::string_view Instructions[] = {
@@ -52,22 +53,16 @@ void InstructorSays(std::string_view text) {
     GameState::Say(fmt::format("Instruktor Senad: {}", text));
 }
 
-void End() {
-    DestroyAndClear(Jobs::Active->root);
-    Jobs::Reset();
-}
-
 void Fail(std::string_view why) {
-    End();
+    Jobs::End();
     GameState::SetFlag(Autoskola::DriveFailed);
     InstructorSays(
         fmt::format("{} Ispit nije položen. Ponovni pokušaj košta {} KM.", why, Autoskola::PriceRetakeDrive));
-    GameState::RaiseQuests();
 }
 
 void Pass() {
     const int faults = exam->sheet.faults;
-    End();
+    Jobs::End();
     GameState::SetFlag(Autoskola::Licence);
     if (!GameState::Has("vozacka")) GameState::AddItem("vozacka", 1, true);
     GameState::AddXp(LicenceXp, "vozačka dozvola");
@@ -77,7 +72,14 @@ void Pass() {
             : fmt::format("ČESTITAMO! Položio/la si vožnju ({} greška/e) — vozačka dozvola B kategorije je tvoja!",
                           faults));
     Audio::Play("klik", 0.9f, 1.4f);
-    GameState::RaiseQuests();
+}
+
+/// See-through, for the car has to stop inside it.
+MaterialPtr BeaconMaterial() {
+    MaterialPtr material = Mats::Untextured(BeaconColor, 0.9f);
+    material->emission = BeaconColor * BeaconGlow;
+    material->blend = Blend::Alpha;
+    return material;
 }
 
 Vec3 Destination() {
@@ -93,7 +95,7 @@ void AnnounceStage() {
     if (exam->sheet.stage != ExamSheet::Boarding) {
         if (!job.root) job.root = Node::Create("Posao_ispit");
         exam->beacon =
-            Primitives::Add(*job.root, "ispit_oznaka", Shape::Cylinder, Mats::Solid(BeaconColor, 0.9f, 0, true),
+            Primitives::Add(*job.root, "ispit_oznaka", Shape::Cylinder, BeaconMaterial(),
                             Above(job.target, BeaconScale.y), BeaconScale);
     }
     GameState::RaiseQuests();

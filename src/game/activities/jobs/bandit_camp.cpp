@@ -19,6 +19,8 @@ namespace {
 
 constexpr float PitchRange = 230;
 constexpr Vec3 BakedSize{110, 60, 110};
+constexpr Vec3 TentOffset{4, 0, 3};
+constexpr Vec3 TentSize{3.5f, 2.2f, 3};
 
 constexpr std::array BanditTypes{"Teški", "Lovac", "Stražar"};
 constexpr float RadiansBetweenBandits = 2.1f;
@@ -75,7 +77,9 @@ void BanditCamp::PlaceBandits() {
 }
 
 void BanditCamp::Pitch() {
-    Builder(Owner()).Box(_spot + Vec3{4, 1.1f, 3}, {3.5f, 2.2f, 3}, "tkanina");
+    Vec3 tent = _spot + TentOffset;
+    if (OpenWorld::I) tent.y = OpenWorld::I->Height(tent.x, tent.z);
+    Builder(Owner()).Box(Above(tent, TentSize.y / 2), TentSize, "tkanina");
     Atmosphere::Fire(Owner(), Above(_spot, 0.3f), Settings::IsMobile());
 }
 

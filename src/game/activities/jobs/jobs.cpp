@@ -17,15 +17,9 @@ constexpr std::string_view Parcel = "paket";
 constexpr float ViewpointHeightTolerance = 15;
 constexpr int FramesBetweenReminders = 300;
 
-void End() {
-    DestroyAndClear(Jobs::Active->root);
-    Jobs::Reset();
-    GameState::RaiseQuests();
-}
-
 void Complete() {
     const JobOffer job = *Jobs::Active;
-    End();
+    Jobs::End();
     ++Jobs::Completed;
     GameState::Say("POSAO ZAVRŠEN: " + job.label);
     GameState::AddMoney(job.reward, "plata za posao");
@@ -36,7 +30,7 @@ void Complete() {
 void HandOverParcel() {
     if (GameState::RemoveItem(Parcel)) return Complete();
     GameState::Say("Izgubio si paket! Posao je propao.");
-    End();
+    Jobs::End();
 }
 
 void HandOverGoods(const PlayerController& player) {
@@ -94,6 +88,12 @@ void Jobs::Cancel() {
     End();
 }
 
+void Jobs::End() {
+    DestroyAndClear(Active->root);
+    Reset();
+    GameState::RaiseQuests();
+}
+
 void Jobs::Reset() {
     Active.reset();
     Autoskola::Reset();
@@ -102,15 +102,22 @@ void Jobs::Reset() {
 void Jobs::Tick(PlayerController& player) {
     const std::shared_ptr<Job> job = Active;
     if (!job) return;
-    if (job->type == JobType::Ispit) return Autoskola::Tick(player);
     const Vec3 position = player.Position();
-    if (job->type == JobType::Macka) return ReleaseLostCat(*job, position);
-    if (job->type == JobType::Razbojnici) return WatchCamp(*job, position);
-
-    if (FlatDistance(position, job->target) >= job->radius) return;
-    if (job->type == JobType::Dostava) HandOverParcel();
-    if (job->type == JobType::Vozac) HandOverGoods(player);
-    if (job->type == JobType::Vidikovac) TakeInTheView(*job, position);
+    const bool arrived = FlatDistance(position, job->target) < job->radius;
+    switch (job->type) {
+        case JobType::Ispit: return Autoskola::Tick(player);
+        case JobType::Macka: return ReleaseLostCat(*job, position);
+        case JobType::Razbojnici: return WatchCamp(*job, position);
+        case JobType::Dostava:
+            if (arrived) HandOverParcel();
+            return;
+        case JobType::Vozac:
+            if (arrived) HandOverGoods(player);
+            return;
+        case JobType::Vidikovac:
+            if (arrived) TakeInTheView(*job, position);
+            return;
+    }
 }
 
 void Jobs::OnPet(const Node& animal) {

@@ -47,6 +47,8 @@ public:
     /// Refused while a job is active, without a licence for driving, and when the parcel is too heavy.
     static bool Accept(const JobOffer& offer);
     static void Cancel();
+    /// Ends the active job, without pay or a word, and removes what it put in the world.
+    static void End();
     /// For a new level: forgets the job without a word.
     static void Reset();
 

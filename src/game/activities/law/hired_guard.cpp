@@ -66,8 +66,7 @@ void HiredGuard::Update() {
 
 Vec3 HiredGuard::NearPlayer() const {
     const Vec3 point = player->Position() - player->Owner().Forward() * 3.0f + Axis::Right * Side() * (_slot + 1.5f);
-    const auto isNotHimself = [this](const Hit& hit) { return &hit.collider->Owner() != &Owner(); };
-    const std::optional<Hit> ground = Physics::RayCast(Above(point, 5), Axis::Down, 12, isNotHimself);
+    const std::optional<Hit> ground = Physics::RayCast(Above(point, 5), Axis::Down, 12, Physics::Ignoring(Owner()));
     return ground ? Above(ground->point, 0.05f) : point;
 }
 

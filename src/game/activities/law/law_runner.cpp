@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/base/random.h"
-#include "engine/graphics/camera.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "game/activities/driving_school/autoskola.h"
 #include "game/activities/jobs/jobs.h"
+#include "game/activities/law/arrival_points.h"
 #include "game/activities/law/law.h"
 #include "game/activities/law/law_rules.h"
 #include "game/activities/law/police_car.h"
@@ -21,18 +20,11 @@
 #include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
 #include "game/places/interiors/interior.h"
-#include "game/places/lab/lab.h"
-#include "game/world/streaming/open_world.h"
 
 namespace mt {
 namespace {
 
 constexpr float TickSeconds = 0.5f;
-
-constexpr int GroundTries = 14;
-constexpr float LevelNormalY = 0.7f;
-constexpr float DryMargin = 0.2f;
-constexpr float BodyRadius = 0.45f;
 
 constexpr float WatchRange = 28;
 constexpr float OfficerDistanceInTown = 32;
@@ -50,20 +42,6 @@ constexpr float ShakenOffDistance = 160;
 constexpr int LeastPriceOnHead = 300;
 constexpr std::array HunterNames{"Rade", "Zlatan", "Džemo", "Bobo", "Sulejman", "Vlado"};
 
-std::optional<Vec3> StandingRoomAt(Vec3 column) {
-    const std::optional<Hit> hit = Physics::RayCast(Above(column, 60), Axis::Down, 130);
-    if (!hit || hit->normal.y < LevelNormalY) return std::nullopt;
-    if (hit->point.y < OpenWorld::WaterLevel() + DryMargin && !Landscape::InHub(hit->point)) return std::nullopt;
-    const Vec3 feet = Above(hit->point, 0.1f);
-    if (Physics::OverlapsSphere(Above(feet, 1), BodyRadius)) return std::nullopt;
-    return feet;
-}
-
-bool IsInPlainView(Vec3 feet) {
-    const Camera* camera = Camera::Main();
-    return camera && camera->Sees(feet) && !Physics::LineCast(camera->Position(), Above(feet, 1));
-}
-
 bool IsGone(const Ref<Enemy>& enemy) {
     return !enemy || enemy->IsDestroyed() || enemy->IsDead();
 }
@@ -73,19 +51,6 @@ bool IsHunted() {
 }
 
 }  // namespace
-
-bool LawRunner::IsPlayerHidden() {
-    return Interior::Inside || Lab::Active;
-}
-
-std::optional<Vec3> LawRunner::Ground(Vec3 around, float distance, bool avoidView) {
-    for (int i = 0; i < GroundTries; ++i) {
-        const Vec3 direction = YawDirection(Random::Range(0, 360));
-        const std::optional<Vec3> feet = StandingRoomAt(around + direction * distance * Random::Range(0.9f, 1.3f));
-        if (feet && !(avoidView && IsInPlainView(*feet))) return feet;
-    }
-    return std::nullopt;
-}
 
 Enemy& LawRunner::SpawnEnemy(std::string_view type, Vec3 position, std::string_view title) {
     static int spawned = 0;
@@ -110,7 +75,7 @@ void LawRunner::SpawnHunters(Vec3 around, int bounty) {
     bool leaderCame = false;
     int spawned = 0;
     for (int i = 0; i < LawRules::HunterCount(bounty, GameState::Level) && _hunters.size() < MostHunters; ++i) {
-        const std::optional<Vec3> feet = Ground(around, Random::Range(36, 52));
+        const std::optional<Vec3> feet = FindHiddenGround(around, Random::Range(36, 52));
         if (!feet) continue;
         const bool leads = leaderWanted && i == 0;
         Enemy& hunter =
@@ -154,8 +119,8 @@ void LawRunner::Tick(const PlayerController& player) {
     WatchTraffic(player);
     std::erase_if(_cops, IsGone);
     std::erase_if(_hunters, IsGone);
-    Law::Tick(TickSeconds, IsWatched(position), IsPlayerHidden());
-    if (IsPlayerHidden()) return;
+    Law::Tick(TickSeconds, IsWatched(position), Interior::Inside);
+    if (Interior::Inside) return;
 
     if (const int stars = Law::Stars(); stars > 0) {
         SendOfficers(position, stars);
@@ -187,7 +152,7 @@ bool LawRunner::IsWatched(Vec3 position) const {
 void LawRunner::SendOfficers(Vec3 position, int stars) {
     _nextOfficer -= TickSeconds;
     if (_nextOfficer > 0 || std::ssize(_cops) >= LawRules::OfficerLimit(stars)) return;
-    const auto feet = Ground(position, Law::InSettlement(position) ? OfficerDistanceInTown : OfficerDistanceOutside);
+    const auto feet = FindHiddenGround(position, Law::InSettlement(position) ? OfficerDistanceInTown : OfficerDistanceOutside);
     if (!feet) return;
     SpawnOfficer(*feet);
     _nextOfficer = LawRules::OfficerInterval(stars);
@@ -197,7 +162,7 @@ void LawRunner::SendOfficers(Vec3 position, int stars) {
 void LawRunner::SendCar(Vec3 position, int stars) {
     _nextCar -= TickSeconds;
     if (_nextCar > 0 || stars < CarStars || std::ssize(_cops) >= LawRules::OfficerLimit(stars) + CarCrew) return;
-    const std::optional<Vec3> start = Ground(position, CarDistance, false);
+    const std::optional<Vec3> start = FindGround(position, CarDistance);
     if (!start) return;
     PoliceCar::Spawn(*start, *this);
     _nextCar = CarInterval;

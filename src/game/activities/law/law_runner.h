@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,10 +15,6 @@ class PlayerController;
 /// his stars and his bounty call for. Nobody is sent while he is indoors. Every game scene starts without heat.
 class LawRunner : public Component {
 public:
-    /// Indoors or in the laboratory, where neither the police nor his own guards follow him.
-    static bool IsPlayerHidden();
-    /// Free, level, dry ground at about that distance, if a few random tries find any.
-    static std::optional<Vec3> Ground(Vec3 around, float distance, bool avoidView = true);
     /// One whose defeat is not remembered.
     static Enemy& SpawnEnemy(std::string_view type, Vec3 position, std::string_view title = "");
 

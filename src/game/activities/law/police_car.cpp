@@ -6,16 +6,13 @@
 #include "engine/scene/node.h"
 #include "game/activities/law/law.h"
 #include "game/activities/law/law_runner.h"
-#include "game/activities/vehicles/drivable.h"
 #include "game/activities/vehicles/vehicle_identity.h"
 #include "game/activities/vehicles/vehicles.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/audio.h"
 #include "game/core/flow/game_controller.h"
-#include "game/geometry/builder.h"
 #include "game/geometry/mats.h"
 #include "game/geometry/primitives.h"
-#include "game/world/streaming/open_world.h"
 
 namespace mt {
 namespace {
@@ -47,10 +44,8 @@ Light& AddLamp(Node& bar, float x, Color color) {
 }  // namespace
 
 PoliceCar& PoliceCar::Spawn(Vec3 position, LawRunner& runner) {
-    const Builder builder(OpenWorld::I ? OpenWorld::I->VehiclesRoot() : GameController::LevelRoot());
     const float yaw = Random::Range(0, 360);
-    Node& vehicle = Vehicles::Build(builder, position, yaw, "auto", VehicleType::Police, Random::RangeInt(1, 99999));
-    vehicle.Get<Drivable>()->index = VehicleIdentity::DrawPoliceCar();
+    Node& vehicle = Vehicles::Deliver(VehicleType::Police, position, yaw, VehicleIdentity::DrawPoliceCar());
     vehicle.Add<PoliceLights>();
     Audio::Play3D("uzbuna", position, 1, 1.2f);
 
@@ -80,8 +75,7 @@ void PoliceCar::Steer(Vec3 target, float dt) {
 
 void PoliceCar::Advance(float dt) {
     const Vec3 next = Position() + Owner().Forward() * Speed * dt;
-    const auto isNotItself = [this](const Hit& hit) { return !hit.collider->Owner().IsWithin(Owner()); };
-    const std::optional<Hit> ground = Physics::RayCast(Above(next, 3), Axis::Down, 8, isNotItself);
+    const std::optional<Hit> ground = Physics::RayCast(Above(next, 3), Axis::Down, 8, Physics::Ignoring(Owner()));
     Owner().SetPosition(ground ? Above(ground->point, 0.05f) : next);
 }
 

@@ -2,11 +2,11 @@
 
 #include "engine/base/text.h"
 #include "game/activities/law/hired_guard.h"
-#include "game/activities/law/law_runner.h"
 #include "game/activities/shops/service_window.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
+#include "game/places/interiors/interior.h"
 
 namespace mt {
 namespace {
@@ -89,7 +89,7 @@ void Security::Tick() {
         DismissAll();
         return GameState::Say("Ugovor s osiguranjem je istekao.");
     }
-    for (const Ref<HiredGuard>& guard : hired) guard->SetOnDuty(!LawRunner::IsPlayerHidden());
+    for (const Ref<HiredGuard>& guard : hired) guard->SetOnDuty(!Interior::Inside);
 }
 
 }  // namespace mt

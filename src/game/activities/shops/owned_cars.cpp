@@ -9,11 +9,7 @@
 #include "game/activities/vehicles/drivable.h"
 #include "game/activities/vehicles/vehicle_identity.h"
 #include "game/activities/vehicles/vehicles.h"
-#include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
-#include "game/geometry/builder.h"
-#include "game/places/hub/level01.h"
-#include "game/world/streaming/open_world.h"
 
 namespace mt {
 namespace {
@@ -28,7 +24,6 @@ constexpr int PlacesTried = 4;
 constexpr float ProbeHeight = 5;
 constexpr float ProbeLength = 20;
 constexpr float Clearance = 0.05f;
-constexpr int SeedLimit = 99999;
 
 /// None for any other flag, and for one that names no type of vehicle.
 std::optional<int> OwnedType(std::string_view flag) {
@@ -36,11 +31,6 @@ std::optional<int> OwnedType(std::string_view flag) {
     const std::vector<std::string> fields = Text::Split(flag.substr(OwnerFlag.size()), '_');
     const std::optional<int> type = fields.size() > 1 ? Text::ParseInt(fields[0]) : std::nullopt;
     return type && *type >= VehicleType::Sedan && *type <= VehicleType::Police ? type : std::nullopt;
-}
-
-Node* CarParent() {
-    if (OpenWorld::I) return &OpenWorld::I->VehiclesRoot();
-    return GameController::I && GameController::I->level ? &GameController::I->level->Owner() : nullptr;
 }
 
 /// The car of a failed exam, or an earlier purchase, may still stand at the door; the next must not land on its roof.
@@ -51,6 +41,11 @@ Vec3 FreeGround(Vec3 wanted, float yaw) {
         const bool taken = hit && hit->collider->Owner().GetInParents<Drivable>();
         if (!taken || place + 1 == PlacesTried) return hit ? WithY(spot, hit->point.y) : spot;
     }
+}
+
+Node& SpawnCar(int type, Vec3 position, float yaw) {
+    const Vec3 spot = Above(FreeGround(position, yaw), Clearance);
+    return Vehicles::Deliver(type, spot, yaw, VehicleIdentity::DrawOwnedCar(type));
 }
 
 }  // namespace
@@ -80,16 +75,6 @@ void OwnedCars::ParkPending(Vec3 doorstep, float facing, PlaceKind left) {
 
 void OwnedCars::ParkInFront(int type, Vec3 position, float facing) {
     LastCar = SpawnCar(type, position + YawDirection(facing) * DistanceFromDoor, facing + 90);
-}
-
-Node* OwnedCars::SpawnCar(int type, Vec3 position, float yaw) {
-    Node* parent = CarParent();
-    if (!parent) return nullptr;
-    const Vec3 ground = FreeGround(position, yaw);
-    Node& car =
-        Vehicles::Build(Builder(*parent), Above(ground, Clearance), yaw, "auto", type, Random::RangeInt(1, SeedLimit));
-    car.Get<Drivable>()->index = VehicleIdentity::DrawOwnedCar(type);
-    return &car;
 }
 
 void OwnedCars::SpawnOwnedCars() {

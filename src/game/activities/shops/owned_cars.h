@@ -26,10 +26,9 @@ public:
     static void QueueCar(int type);
     /// Brings the queued car, if there is one, to the door that the player has just come out of.
     static void ParkPending(Vec3 doorstep, float facing, PlaceKind left);
-    /// Parks a car across the way of someone who stands there facing that way, and makes it `LastCar`.
+    /// Parks a car across the way of someone who stands there facing that way, and makes it `LastCar`. If another
+    /// has the place, it stands further on.
     static void ParkInFront(int type, Vec3 position, float facing);
-    /// Stands a new car on the ground there, or further on if another has the place. Null outside the game scene.
-    static Node* SpawnCar(int type, Vec3 position, float yaw);
     /// Fills the row. Once for a game scene, when the open world exists.
     static void SpawnOwnedCars();
     /// Forgets the queued car.

@@ -63,9 +63,8 @@ DriverInput ReadInput(const PlayerController& driver) {
 /// A short hop keeps its grip. So does a bus on a steep road, whose middle is then beyond the probe's reach.
 bool HasTraction(const RigidBody& body) {
     if (body.IsGrounded()) return true;
-    const auto isOther = [&](const Hit& hit) { return &hit.collider->Owner() != &body.Owner(); };
     const Vec3 from = Above(body.SteppedPosition(), TractionProbeHeight);
-    return Physics::RayCast(from, Axis::Down, TractionProbeLength, isOther).has_value();
+    return Physics::RayCast(from, Axis::Down, TractionProbeLength, Physics::Ignoring(body.Owner())).has_value();
 }
 
 void Ram(Enemy& enemy, Vec3 vehicle, Vec3 contact, float speed) {

@@ -2,12 +2,15 @@
 
 #include <array>
 
+#include "engine/base/random.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
 #include "game/activities/vehicles/coachwork.h"
 #include "game/activities/vehicles/drivable.h"
+#include "game/core/flow/game_controller.h"
 #include "game/geometry/builder.h"
+#include "game/world/streaming/open_world.h"
 #include "game/world/generation/seeded_random.h"
 
 namespace mt {
@@ -30,6 +33,7 @@ constexpr std::array Paints{
 constexpr Color PoliceWhite{0.93f, 0.94f, 0.96f};
 constexpr Color BusRed{0.75f, 0.12f, 0.06f};
 
+constexpr int SeedLimit = 99999;
 constexpr double FlatTyreChance = 0.35;
 constexpr float FlatTyreSag = 0.12f;
 constexpr int MostWreckRoll = 3;
@@ -100,6 +104,13 @@ Node& Vehicles::Build(const Builder& builder, Vec3 position, float yaw, std::str
     drivable.length = model.length;
     drivable.maxSpeed = model.topSpeed;
     drivable.gear = std::move(wheels);
+    return vehicle;
+}
+
+Node& Vehicles::Deliver(int type, Vec3 position, float yaw, int index) {
+    const Builder builder(OpenWorld::I ? OpenWorld::I->VehiclesRoot() : GameController::LevelRoot());
+    Node& vehicle = Build(builder, position, yaw, "auto", type, Random::RangeInt(1, SeedLimit));
+    vehicle.Get<Drivable>()->index = index;
     return vehicle;
 }
 

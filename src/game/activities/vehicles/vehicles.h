@@ -18,6 +18,9 @@ public:
     /// The material "rdja" makes a wreck. A seed of 0 stands for one made from the pose.
     static Node& Build(const Builder& builder, Vec3 position, float yaw, std::string_view material,
                        int type = VehicleType::Any, int seed = 0);
+    /// A vehicle that turns up during play, at a pose in the world. It belongs to no town, so it lasts as long as the
+    /// scene, and its looks are drawn from `Random`. `index` is its `VehicleIdentity`.
+    static Node& Deliver(int type, Vec3 position, float yaw, int index);
 };
 
 }  // namespace mt

@@ -27,7 +27,7 @@ void Blackboard(Room& room) {
     room.Decor({-1, 1.9f, room.hd - 0.05f}, {7, 1.7f, 0.05f}, {0.12f, 0.3f, 0.2f}, 0.2f);
     for (int i = 0; i < std::ssize(RoadSigns); ++i) {
         const auto& [text, color] = RoadSigns[i];
-        room.Caption({text, {1.8f * i - 3.8f, 1.9f, room.hd - 0.1f}, 180, color, 0.045f, false, "znak"});
+        room.Caption({.text = text, .position = {1.8f * i - 3.8f, 1.9f, room.hd - 0.1f}, .yaw = 180, .color = color, .size = 0.045f, .name = "znak"});
     }
 }
 
@@ -40,7 +40,7 @@ void Lounge(Room& room, float x) {
 void HotelRoomDoor(Room& room, int index) {
     const float z = 2.2f * index - 3.5f;
     room.Decor({0.06f - room.hw, 1.1f, z}, {0.06f, 2.2f, 1}, {0.35f, 0.22f, 0.12f});
-    room.Caption({std::to_string(101 + index), {0.12f - room.hw, 1.8f, z}, 90, {1, 0.9f, 0.5f}, 0.04f, false, "broj"});
+    room.Caption({.text = std::to_string(101 + index), .position = {0.12f - room.hw, 1.8f, z}, .yaw = 90, .color = {1, 0.9f, 0.5f}, .size = 0.04f, .name = "broj"});
 }
 
 void Cell(Room& room) {
@@ -55,7 +55,7 @@ void GuardPoster(Room& room, int guards) {
     const float x = 2 - room.hw + 2.2f * (guards - 1);
     room.Decor({x, 1.2f, room.hd - 0.08f}, {1.1f, 1.9f, 0.04f}, {0.08f, 0.08f, 0.1f}, 0.2f);
     const std::string caption = std::to_string(guards) + (guards == 1 ? " ČUVAR" : " ČUVARA");
-    room.Caption({caption, {x, 2.3f, room.hd - 0.12f}, 180, {0.9f, 0.9f, 0.5f}, 0.04f, false, "cuvar"});
+    room.Caption({.text = caption, .position = {x, 2.3f, room.hd - 0.12f}, .yaw = 180, .color = {0.9f, 0.9f, 0.5f}, .size = 0.04f, .name = "cuvar"});
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void Hotel(Room& room) {
     }
     Signs::Add(
         room.Root(),
-        {Text::Upper(room.name), {0, 2.6f, room.hd - 0.1f}, 180, {0.9f, 0.7f, 1}, 0.07f, false, "natpis_hotela"});
+        {.text = Text::Upper(room.name), .position = {0, 2.6f, room.hd - 0.1f}, .yaw = 180, .color = {0.9f, 0.7f, 1}, .size = 0.07f, .name = "natpis_hotela"});
 
     const Person receptionist = room.DrawPerson(0.6);
     room.AddClerk({.position = {room.hw - 3.2f, 0, 0.5f},
@@ -103,7 +103,7 @@ void Station(Room& room) {
     room.Furniture({2 - room.hw, 0.4f, -1}, {1.6f, 0.8f, 0.8f}, {0.3f, 0.3f, 0.34f});  // bench
     Cell(room);
     Signs::Add(room.Root(),
-               {"POLICIJA", {0, 2.5f, room.hd - 0.1f}, 180, {0.4f, 0.6f, 1}, 0.09f, false, "natpis_stanice"});
+               {.text = "POLICIJA", .position = {0, 2.5f, room.hd - 0.1f}, .yaw = 180, .color = {0.4f, 0.6f, 1}, .size = 0.09f, .name = "natpis_stanice"});
     Clerk& officer = room.AddClerk({.position = {2, 0, 2.4f},
                                     .yaw = 180,
                                     .title = "Dežurni policajac",

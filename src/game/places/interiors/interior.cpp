@@ -29,7 +29,6 @@ void Interior::Enter(PlaceKind kind, std::string_view name, int seed, Vec3 outsi
     TearDown();
     Name = name;
     Kind = kind;
-    Seed = seed;
     ReturnPos = outside;
     ReturnYaw = outYaw;
     _root = Node::Create("Unutrasnjost_" + Name, Origin);

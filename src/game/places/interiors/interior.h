@@ -33,7 +33,6 @@ public:
     // These describe the place last entered, and keep their values after it is left.
     static inline std::string Name;
     static inline PlaceKind Kind = PlaceKind::Kuca;
-    static inline int Seed = 0;
     static inline Vec3 ReturnPos{0, 0, 0};
     static inline float ReturnYaw = 0;
 

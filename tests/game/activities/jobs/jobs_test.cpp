@@ -70,6 +70,10 @@ protected:
         return offer;
     }
 
+    static Clerk& Haris() {
+        return *Interactable::Find<Clerk>([](const Clerk& clerk) { return clerk.title == "Haris · POSLOVI"; });
+    }
+
     void GoTo(Vec3 place) {
         ASSERT_TRUE(OpenWorld::I->FastTravel(place, "tamo"));
         game.Step(2);
@@ -112,11 +116,34 @@ TEST_F(JobsTest, AParcelTooHeavyToCarryIsNoDeal) {
     EXPECT_FALSE(game.Hud().MenuOpen());
 }
 
+TEST_F(JobsTest, HarisOffersWorkToWhoeverWalksUp) {
+    game.Player().Teleport(Above(Haris().Owner().ToWorld({0, 0, 1.5f}), 0.1f), Haris().Owner().Yaw() + 180);
+    game.Step(10);
+    game.Player().Interact();
+    const JobOffer offer = Jobs::Offers(CityGate, 991).at(1);
+    ClickText(game, offer.label);
+    ClickText(game, "Krećem.");
+    ASSERT_TRUE(Jobs::Active);
+    EXPECT_EQ(Jobs::Target(), offer.target);
+    EXPECT_FALSE(game.Hud().MenuOpen());
+}
+
+TEST_F(JobsTest, NoJobGetsOnWhileHeIsIndoors) {
+    // Every room lies straight beneath this point.
+    const Vec3 yard = WithY(Interior::Origin, 0);
+    Interior::Enter(PlaceKind::Kuca, "Kuća", 1, yard, 0, game.Player());
+    const JobOffer job{.label = "Paket", .target = yard, .reward = 50};
+    ASSERT_TRUE(Jobs::Accept(job));
+    game.Step(5);
+    ASSERT_TRUE(Jobs::Active);
+    Interior::Exit(game.Player());
+    game.Step();
+    ExpectPaidFor(job);
+}
+
 TEST_F(JobsTest, HarisTakesBackAJobAndItsParcel) {
     Take(JobType::Dostava);
-    for (Clerk* clerk : Scene::FindAll<Clerk>()) {
-        if (clerk->title == "Haris · POSLOVI") clerk->Interact(game.Player());
-    }
+    Haris().Interact(game.Player());
     ClickText(game, "Odustajem od tog posla.");
     EXPECT_FALSE(Jobs::Active);
     EXPECT_FALSE(GameState::Has("paket"));

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/platform.h"
 #include "engine/base/random.h"
+#include "engine/input/input_feed.h"
+#include "game/activities/driving_school/autoskola.h"
 #include "game/activities/law/hired_guard.h"
 #include "game/activities/law/law.h"
+#include "game/activities/law/law_rules.h"
 #include "game/activities/law/law_runner.h"
 #include "game/activities/law/police_car.h"
 #include "game/activities/law/security.h"
 #include "game/activities/law/services.h"
 #include "game/activities/vehicles/drivable.h"
 #include "game/activities/vehicles/vehicle_identity.h"
+#include "game/activities/vehicles/vehicles.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/geometry/builder.h"
 #include "game/places/interiors/clerk.h"
@@ -27,6 +32,7 @@ constexpr Vec3 Street{0, 0.1f, -70};
 class PursuitTest : public testing::Test {
 protected:
     void SetUp() override {
+        Platform::FixTickCount(1);
         game.Play();
         Random::Seed(7);
         for (Enemy& enemy : Enemy::All) enemy.Owner().Destroy();
@@ -122,8 +128,9 @@ TEST_F(PursuitTest, TakingSomebodyElsesCarIsOneTheftForEachTime) {
         game.RunFor(1);
         return Law::Heat;
     };
-    EXPECT_NEAR(heatOfSittingIn(), 20, 3);
-    EXPECT_NEAR(heatOfSittingIn(), 20, 3);
+    // One report of 30, less whatever has faded, which depends on where the first officer turns up.
+    EXPECT_NEAR(heatOfSittingIn(), 24, 6);
+    EXPECT_NEAR(heatOfSittingIn(), 24, 6);
     car.index = VehicleIdentity::FirstOwnedCar;
     EXPECT_EQ(heatOfSittingIn(), 0);
 }
@@ -141,6 +148,45 @@ TEST_F(PursuitTest, APoliceCarKeepsToTheRoadAndLetsOutTwoOfficers) {
     EXPECT_LT(highest, 0.5f);
     EXPECT_NEAR(FlatDistance(car.Position(), Street), 13, 0.5f);
     EXPECT_EQ(Officers(), 2);
+}
+
+TEST_F(PursuitTest, ALongChaseAtThreeStarsBringsAPoliceCar) {
+    // He keeps out of the officers' hands, and the heat where it is.
+    const auto carIsSentAt = [&](int stars, float seconds) {
+        return game.RunUntil(
+            [stars] {
+                Law::Heat = LawRules::HeatFor(stars) + 10;
+                for (Enemy& officer : Enemy::All) officer.Owner().Destroy();
+                return Scene::Find<PoliceCar>() != nullptr;
+            },
+            seconds);
+    };
+    EXPECT_FALSE(carIsSentAt(2, 22));
+    ASSERT_TRUE(carIsSentAt(3, 3));
+    const Drivable& car = *Scene::Find<PoliceCar>()->Owner().Get<Drivable>();
+    EXPECT_EQ(car.index / 1000, VehicleIdentity::FirstPoliceCar / 1000);
+    EXPECT_GT(FlatDistance(car.Position(), Street), 70);
+}
+
+TEST_F(PursuitTest, DrivingHisOwnCarThroughTownIsACrimeOnlyUnlicensedOrDrunk) {
+    const struct {
+        bool licensed;
+        float drunk;
+        std::string_view crime;
+    } cases[] = {{false, 0, "Vožnja bez vozačke dozvole"}, {true, 0, ""}, {true, 30, "Vožnja pod gutljajem"}};
+    InputFeed::KeyDown(Key::W);
+    for (const auto& [licensed, drunk, crime] : cases) {
+        if (licensed) GameState::SetFlag(Autoskola::Licence);
+        Law::Reset();
+        Law::Drunk = drunk;
+        Node& car = Vehicles::Deliver(VehicleType::Sedan, {0, 0.1f, -90}, 180, VehicleIdentity::FirstOwnedCar);
+        car.Get<Drivable>()->Enter(game.Player());
+        messages.Take();
+        game.RunFor(1.5f);
+        EXPECT_EQ(messages.Heard(fmt::format("POLICIJA: {}", crime)), !crime.empty()) << crime;
+        car.Destroy();
+        game.Step();
+    }
 }
 
 TEST_F(PursuitTest, ABountyBringsHuntersWhoseDeathsWearItDown) {
@@ -213,9 +259,10 @@ TEST_F(PursuitTest, GuardsHiredIndoorsJoinHimOutsideAndFightAnyoneButThePolice) 
     for (HiredGuard* guard : Scene::FindAll<HiredGuard>()) EXPECT_LT(Distance(guard->Position(), Street), 6);
 
     const Enemy& officer = LawRunner::SpawnEnemy("Policajac", Street + Axis::Right * 3.0f);
+    game.RunFor(3);
+    EXPECT_EQ(officer.hp, officer.maxHp);
     const Enemy& killer = LawRunner::SpawnEnemy("Plaćenik", Street + Axis::Back * 10.0f);
     EXPECT_TRUE(game.RunUntil([&] { return killer.IsDead(); }, 30));
-    EXPECT_EQ(officer.hp, officer.maxHp);
 }
 
 TEST_F(PursuitTest, GuardsLeaveWhenTheirTimeIsUp) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/text.h"
 #include "engine/physics/physics.h"
+#include "game/activities/driving_school/autoskola.h"
 #include "game/activities/shops/owned_cars.h"
 #include "game/activities/vehicles/drivable.h"
 #include "game/activities/vehicles/vehicle_type.h"
@@ -176,7 +177,9 @@ TEST_F(Interiors, EveryCounterAndMachineOpensItsOwnWindow) {
         {PlaceKind::Kladionica, "Igraj na aparatu (5 KM)", "APARAT"},
         {PlaceKind::AutoSalon, "Kupi auto", "Limuzina"},
         {PlaceKind::Autoskola, "Razgovaraj s instruktorom", "AUTOŠKOLA"},
+        {PlaceKind::Autoskola, "Teorijski ispit na računaru", "TEORIJSKI ISPIT"},
     };
+    GameState::SetFlag(Autoskola::Enrolled);
     for (const auto& counter : cases) {
         Enter(counter.kind);
         Interactable::All.Find([&](auto& any) { return any.Prompt() == counter.prompt; })->Interact(game.Player());

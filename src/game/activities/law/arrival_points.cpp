@@ -1,0 +1,51 @@
+#include "game/activities/law/arrival_points.h"
+
+#include "engine/base/random.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/physics.h"
+#include "game/world/streaming/open_world.h"
+
+namespace mt {
+namespace {
+
+constexpr float ProbeHeight = 60;
+constexpr float ProbeLength = 130;
+constexpr int GroundTries = 14;
+constexpr float LevelNormalY = 0.7f;
+constexpr float DryMargin = 0.2f;
+constexpr float BodyRadius = 0.45f;
+
+std::optional<Vec3> StandingRoomAt(Vec3 column) {
+    const std::optional<Hit> hit = Physics::RayCast(Above(column, ProbeHeight), Axis::Down, ProbeLength);
+    if (!hit || hit->normal.y < LevelNormalY) return std::nullopt;
+    if (hit->point.y < OpenWorld::WaterLevel() + DryMargin && !Landscape::InHub(hit->point)) return std::nullopt;
+    const Vec3 feet = Above(hit->point, 0.1f);
+    if (Physics::OverlapsSphere(Above(feet, 1), BodyRadius)) return std::nullopt;
+    return feet;
+}
+
+bool IsInPlainView(Vec3 feet) {
+    const Camera* camera = Camera::Main();
+    return camera && camera->Sees(feet) && !Physics::LineCast(camera->Position(), Above(feet, 1));
+}
+
+std::optional<Vec3> Search(Vec3 around, float distance, bool avoidView) {
+    for (int i = 0; i < GroundTries; ++i) {
+        const Vec3 direction = YawDirection(Random::Range(0, 360));
+        const std::optional<Vec3> feet = StandingRoomAt(around + direction * distance * Random::Range(0.9f, 1.3f));
+        if (feet && !(avoidView && IsInPlainView(*feet))) return feet;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Vec3> FindGround(Vec3 around, float distance) {
+    return Search(around, distance, false);
+}
+
+std::optional<Vec3> FindHiddenGround(Vec3 around, float distance) {
+    return Search(around, distance, true);
+}
+
+}  // namespace mt
