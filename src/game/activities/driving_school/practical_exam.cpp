@@ -94,9 +94,8 @@ void AnnounceStage() {
     DestroyAndClear(exam->beacon);
     if (exam->sheet.stage != ExamSheet::Boarding) {
         if (!job.root) job.root = Node::Create("Posao_ispit");
-        exam->beacon =
-            Primitives::Add(*job.root, "ispit_oznaka", Shape::Cylinder, BeaconMaterial(),
-                            Above(job.target, BeaconScale.y), BeaconScale);
+        exam->beacon = Primitives::Add(*job.root, "ispit_oznaka", Shape::Cylinder, BeaconMaterial(),
+                                       Above(job.target, BeaconScale.y), BeaconScale);
     }
     GameState::RaiseQuests();
 }

@@ -152,7 +152,8 @@ bool LawRunner::IsWatched(Vec3 position) const {
 void LawRunner::SendOfficers(Vec3 position, int stars) {
     _nextOfficer -= TickSeconds;
     if (_nextOfficer > 0 || std::ssize(_cops) >= LawRules::OfficerLimit(stars)) return;
-    const auto feet = FindHiddenGround(position, Law::InSettlement(position) ? OfficerDistanceInTown : OfficerDistanceOutside);
+    const auto feet =
+        FindHiddenGround(position, Law::InSettlement(position) ? OfficerDistanceInTown : OfficerDistanceOutside);
     if (!feet) return;
     SpawnOfficer(*feet);
     _nextOfficer = LawRules::OfficerInterval(stars);

@@ -10,8 +10,8 @@
 #include "game/activities/vehicles/drivable.h"
 #include "game/core/flow/game_controller.h"
 #include "game/geometry/builder.h"
-#include "game/world/streaming/open_world.h"
 #include "game/world/generation/seeded_random.h"
+#include "game/world/streaming/open_world.h"
 
 namespace mt {
 namespace {

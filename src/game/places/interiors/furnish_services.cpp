@@ -27,7 +27,12 @@ void Blackboard(Room& room) {
     room.Decor({-1, 1.9f, room.hd - 0.05f}, {7, 1.7f, 0.05f}, {0.12f, 0.3f, 0.2f}, 0.2f);
     for (int i = 0; i < std::ssize(RoadSigns); ++i) {
         const auto& [text, color] = RoadSigns[i];
-        room.Caption({.text = text, .position = {1.8f * i - 3.8f, 1.9f, room.hd - 0.1f}, .yaw = 180, .color = color, .size = 0.045f, .name = "znak"});
+        room.Caption({.text = text,
+                      .position = {1.8f * i - 3.8f, 1.9f, room.hd - 0.1f},
+                      .yaw = 180,
+                      .color = color,
+                      .size = 0.045f,
+                      .name = "znak"});
     }
 }
 
@@ -40,7 +45,12 @@ void Lounge(Room& room, float x) {
 void HotelRoomDoor(Room& room, int index) {
     const float z = 2.2f * index - 3.5f;
     room.Decor({0.06f - room.hw, 1.1f, z}, {0.06f, 2.2f, 1}, {0.35f, 0.22f, 0.12f});
-    room.Caption({.text = std::to_string(101 + index), .position = {0.12f - room.hw, 1.8f, z}, .yaw = 90, .color = {1, 0.9f, 0.5f}, .size = 0.04f, .name = "broj"});
+    room.Caption({.text = std::to_string(101 + index),
+                  .position = {0.12f - room.hw, 1.8f, z},
+                  .yaw = 90,
+                  .color = {1, 0.9f, 0.5f},
+                  .size = 0.04f,
+                  .name = "broj"});
 }
 
 void Cell(Room& room) {
@@ -55,7 +65,12 @@ void GuardPoster(Room& room, int guards) {
     const float x = 2 - room.hw + 2.2f * (guards - 1);
     room.Decor({x, 1.2f, room.hd - 0.08f}, {1.1f, 1.9f, 0.04f}, {0.08f, 0.08f, 0.1f}, 0.2f);
     const std::string caption = std::to_string(guards) + (guards == 1 ? " ČUVAR" : " ČUVARA");
-    room.Caption({.text = caption, .position = {x, 2.3f, room.hd - 0.12f}, .yaw = 180, .color = {0.9f, 0.9f, 0.5f}, .size = 0.04f, .name = "cuvar"});
+    room.Caption({.text = caption,
+                  .position = {x, 2.3f, room.hd - 0.12f},
+                  .yaw = 180,
+                  .color = {0.9f, 0.9f, 0.5f},
+                  .size = 0.04f,
+                  .name = "cuvar"});
 }
 
 }  // namespace
@@ -84,9 +99,12 @@ void Hotel(Room& room) {
     for (const float plant : {1.2f, 7.2f}) {
         room.Furniture({plant - room.hw, 0.5f, 1 - room.hd}, {0.5f, 1, 0.5f}, {0.2f, 0.45f, 0.2f});
     }
-    Signs::Add(
-        room.Root(),
-        {.text = Text::Upper(room.name), .position = {0, 2.6f, room.hd - 0.1f}, .yaw = 180, .color = {0.9f, 0.7f, 1}, .size = 0.07f, .name = "natpis_hotela"});
+    Signs::Add(room.Root(), {.text = Text::Upper(room.name),
+                             .position = {0, 2.6f, room.hd - 0.1f},
+                             .yaw = 180,
+                             .color = {0.9f, 0.7f, 1},
+                             .size = 0.07f,
+                             .name = "natpis_hotela"});
 
     const Person receptionist = room.DrawPerson(0.6);
     room.AddClerk({.position = {room.hw - 3.2f, 0, 0.5f},
@@ -102,8 +120,12 @@ void Station(Room& room) {
     room.Furniture({2, 0.55f, 1.5f}, {4, 1.1f, 1}, {0.2f, 0.25f, 0.4f});               // counter
     room.Furniture({2 - room.hw, 0.4f, -1}, {1.6f, 0.8f, 0.8f}, {0.3f, 0.3f, 0.34f});  // bench
     Cell(room);
-    Signs::Add(room.Root(),
-               {.text = "POLICIJA", .position = {0, 2.5f, room.hd - 0.1f}, .yaw = 180, .color = {0.4f, 0.6f, 1}, .size = 0.09f, .name = "natpis_stanice"});
+    Signs::Add(room.Root(), {.text = "POLICIJA",
+                             .position = {0, 2.5f, room.hd - 0.1f},
+                             .yaw = 180,
+                             .color = {0.4f, 0.6f, 1},
+                             .size = 0.09f,
+                             .name = "natpis_stanice"});
     Clerk& officer = room.AddClerk({.position = {2, 0, 2.4f},
                                     .yaw = 180,
                                     .title = "Dežurni policajac",

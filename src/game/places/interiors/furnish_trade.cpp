@@ -58,7 +58,12 @@ void MatchScreen(Room& room, int index) {
     const Betting::Match& match = Betting::Matches()[index];
     const std::string text = fmt::format("{}\n– {} –\n1 {}  X {}  2 {}", match.a, match.b, Text::Fixed(match.o1, 2),
                                          Text::Fixed(match.ox, 2), Text::Fixed(match.o2, 2));
-    room.Caption({.text = text, .position = {x, 2.1f, room.hd - 0.1f}, .yaw = 180, .color = Colors::White, .size = 0.022f, .name = "ekran"});
+    room.Caption({.text = text,
+                  .position = {x, 2.1f, room.hd - 0.1f},
+                  .yaw = 180,
+                  .color = Colors::White,
+                  .size = 0.022f,
+                  .name = "ekran"});
 }
 
 void SlotMachine(Room& room, int index) {
