@@ -104,6 +104,14 @@ TEST_F(RealServer, KeepsItsPortFromASecondOneAndSaysGoodbyeWhenTerminated) {
     EXPECT_EQ(server.Wait(), 0);
 }
 
+TEST(RealGame, AServerMissesNoDeviceAndStopsCleanlyAsSoonAsItHasStarted) {
+    Process server({Built("MorvenaTrusa"), "-server", "-port", std::to_string(FreePort())}, NoDisplay);
+    ASSERT_TRUE(server.AwaitOutput("radi na UDP portu"));
+    server.Signal(SIGINT);
+    EXPECT_EQ(server.Wait(), 0);
+    EXPECT_FALSE(Text::Contains(server.Output(), "warning")) << server.Output();
+}
+
 TEST(RealGame, WithNoDisplayItSaysSoAndFails) {
     Process game({Built("MorvenaTrusa")}, NoDisplay);
     EXPECT_EQ(game.Wait(), 1);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view Usage = R"(usage: playtest [--seed N] [--touch] [JOB]
   (no job)               play the script and print its report; fails if a check does
+  --password TEXT        the same, with this password on the server that the script hosts
   --shots DIR [NAME...]  write a picture of every view and window, or of the named ones
   --bench [NAME]         measure speed and memory: all, or loading, simulation, lowest, default or server)";
 
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
         seed = Text::ParseInt(option[1]);
         words.erase(option, option + 2);
     }
-    if (seed && words.empty()) return PlayScript(*seed);
+    if (seed && words.empty()) return PlayScript(*seed, std::nullopt);
+    if (seed && words[0] == "--password" && words.size() == 2) return PlayScript(*seed, words[1]);
     if (seed && words[0] == "--shots" && words.size() >= 2)
         return TakeShots(*seed, words[1], {words.begin() + 2, words.end()});
     if (seed && words[0] == "--bench" && words.size() == 1) return RunBenchmarks(*seed);

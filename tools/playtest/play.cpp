@@ -5,12 +5,13 @@
 
 namespace mt {
 
-int PlayScript(int seed) {
+int PlayScript(int seed, const std::optional<std::string>& serverPassword) {
     constexpr float LongestRun = 900;
     Rig rig(seed);
     rig.NewGame();
     Files::Remove(PlaytestRunner::ResultFile());
     const Ref<PlaytestRunner> runner = Node::Create("Playtest").Add<PlaytestRunner>();
+    if (serverPassword) runner->serverPassword = *serverPassword;
     rig.RunUntil([&] { return !runner || runner->IsFinished(); }, LongestRun);
 
     const std::optional<std::string> report = Files::Read(PlaytestRunner::ResultFile());

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/app/application.h"
 #include "engine/base/files.h"
@@ -38,7 +41,8 @@ private:
 
 // The tool's three jobs. Each returns the exit code.
 
-int PlayScript(int seed);
+/// With no password, the script's server has the harness's own.
+int PlayScript(int seed, const std::optional<std::string>& serverPassword);
 /// No names means all.
 int TakeShots(int seed, const std::filesystem::path& folder, const std::vector<std::string>& names);
 /// All of them, each in a process of its own.

@@ -38,6 +38,8 @@ void QuitOnSignals() {
 
 Application::Application(const Options& options) : _pacer(options.step) {
     requestedExitCode = StillRunning;
+    // Before the window, which is slow to open. Whoever steps the clock drives the loop too, and would never look.
+    if (options.step == 0) QuitOnSignals();
     Ui::SetScreenSize(options.size);
     if (options.output == Output::None) return;
 
@@ -65,7 +67,6 @@ Application::~Application() {
 
 int Application::Run(std::string_view firstScene) {
     if (IsQuitting()) return requestedExitCode;
-    QuitOnSignals();
     Scene::Load(firstScene);
     Scene::EndFrame();
     while (!IsQuitting()) Step();

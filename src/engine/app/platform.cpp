@@ -33,10 +33,6 @@ void Platform::SetKind(PlatformKind kind) {
     currentKind = kind;
 }
 
-const std::vector<std::string>& Platform::Arguments() {
-    return commandLine;
-}
-
 bool Platform::HasArgument(std::string_view argument) {
     return std::ranges::count(commandLine, argument) > 0;
 }

@@ -16,11 +16,10 @@ public:
     static bool IsAndroid();
     static void SetKind(PlatformKind kind);
 
-    /// The command line, the program's own path first.
-    static const std::vector<std::string>& Arguments();
     static bool HasArgument(std::string_view argument);
     /// The argument that follows an option, if there is one.
     static std::optional<std::string> ArgumentAfter(std::string_view option);
+    /// The command line, the program's own path first.
     static void SetArguments(std::vector<std::string> arguments);
 
     /// Milliseconds since the machine started: a seed that differs from run to run, unless it was fixed.

@@ -16,7 +16,7 @@ using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
 std::optional<Values> loaded;
-bool changed = false;
+Values changes;  ///< What was set here since the file was last written.
 
 std::filesystem::path FilePath() {
     return Paths::User() / "preferences.json";
@@ -65,8 +65,16 @@ T Get(std::string_view key, T fallback) {
 
 void Set(std::string_view key, const Value& value) {
     const auto [entry, added] = Store().try_emplace(std::string(key), value);
-    changed = changed || added || entry->second != value;
+    if (added || entry->second != value) changes[entry->first] = value;
     entry->second = value;
+}
+
+std::string Format(const Values& values) {
+    nlohmann::json document;
+    for (const auto& entry : values) {
+        std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
+    }
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 
 }  // namespace
@@ -96,20 +104,20 @@ void Preferences::SetText(std::string_view key, std::string_view value) {
 }
 
 void Preferences::Flush() {
-    if (!changed) return;
-    nlohmann::json document;
-    for (const auto& entry : Store()) {
-        std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
+    if (changes.empty()) return;
+    // A server and a game may run side by side, so ours go on top of what the file holds by now. A merge only adds.
+    Values values = changes;
+    values.merge(ReadFile());
+    values.merge(Values(Store()));
+    if (const std::string error = Files::Write(FilePath(), Format(values)); !error.empty()) {
+        return Log::Warning("Cannot write the preferences: {}", error);
     }
-    const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    const std::string error = Files::Write(FilePath(), text + '\n');
-    changed = !error.empty();
-    if (changed) Log::Warning("Cannot write the preferences: {}", error);
+    changes.clear();
 }
 
 void Preferences::Reload() {
     loaded.reset();
-    changed = false;
+    changes.clear();
 }
 
 }  // namespace mt

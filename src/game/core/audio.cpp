@@ -59,7 +59,7 @@ Audio& Audio::I() {
 void Audio::OnAdded() {
     _music = AddLoop(Owner());
     _ambient = AddLoop(Owner());
-    _ambient2 = AddLoop(Owner());
+    _rain = AddLoop(Owner());
 }
 
 void Audio::ApplyVolumes() {
@@ -107,11 +107,11 @@ void Audio::Ambient(std::string_view name) {
 
 void Audio::StopAmbient() {
     I()._ambient->Stop();
-    I()._ambient2->Stop();
+    I()._rain->Stop();
 }
 
 void Audio::Rain(float amount) {
-    SoundSource& rain = *I()._ambient2;
+    SoundSource& rain = *I()._rain;
     if (!rain.clip) rain.clip = Clip("kisa");
     rain.volume = Settings::VolSfx * amount * RainLevel;
     if (amount <= FaintestRain) {

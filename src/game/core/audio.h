@@ -44,7 +44,7 @@ private:
 
     Ref<SoundSource> _music;
     Ref<SoundSource> _ambient;
-    Ref<SoundSource> _ambient2;  ///< The rain.
+    Ref<SoundSource> _rain;
     std::map<std::string, SoundClipPtr, std::less<>> _clips;
     std::string _musicName;
 };

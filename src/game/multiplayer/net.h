@@ -18,7 +18,6 @@ namespace mt {
 class Net {
 public:
     static constexpr int DefaultPort = 7777;
-    static constexpr int Protocol = Wire::Version;
     static constexpr std::string_view DefaultServerName = "Morvena Trusa server";
 
     // Only `Net` writes these.

@@ -81,7 +81,7 @@ Routine DriveCar(PlaytestRunner& run) {
     co_await Steer(AheadAndRight, 0.8f);
     const float driven = Distance(start, car->Position());
     run.Check("Auto se vozi (gas i volan)", driven > 4,
-              fmt::format("{} m, {} km/h", Text::Fixed(driven, 1), Text::Fixed(car->Speed() * 3.6f, 0)));
+              fmt::format("{} m, {} km/h", Text::Fixed(driven, 1), Text::Fixed(car->Kmh(), 0)));
     co_await Seconds(0.5f);
 
     car->Exit();

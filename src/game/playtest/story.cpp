@@ -136,7 +136,8 @@ Routine BringBatteries(PlaytestRunner& run) {
     std::vector<Ref<Pickup>> batteries = PickupsOf("baterija");
     run.Check("Misija Radio u mraku: u svijetu ima bar 3 baterije", batteries.size() > 2,
               fmt::format("{} kom", batteries.size()));
-    ChooseFirstAnswer(NpcMirza::BuildDialog(), "radio");
+    if (GameState::GetQuest("sporedna_baterije") == QuestState::Dostupna)
+        ChooseFirstAnswer(NpcMirza::BuildDialog(), "radio");
     batteries.resize(3);
     for (const Ref<Pickup>& battery : batteries) co_await Collect(battery);
 

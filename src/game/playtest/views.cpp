@@ -15,6 +15,7 @@
 #include "game/interface/hud/hud.h"
 #include "game/places/interiors/interior.h"
 #include "game/places/lab/lab.h"
+#include "game/playtest/script.h"
 #include "game/world/streaming/open_world.h"
 
 namespace mt::Views {
@@ -30,7 +31,7 @@ constexpr int RoomSeed = 7;
 Ref<Node> photoCamera;
 
 void KeepPlayerSafe() {
-    GameState::Health = GameState::MaxHealth();
+    Script::RestoreHealth();
     for (Enemy& enemy : Enemy::All) enemy.Stun(CalmSeconds);
 }
 
@@ -147,7 +148,7 @@ void PogledUlazi() {
 void PogledTerminal() {
     GameState::SetFlag("lab_dr_pobijedjen");
     PogledLaboratorija({0, 0, 71});
-    auto* terminal = Interactable::Find<Usable>([](const Usable& point) { return point.uid == "lab_terminal"; });
+    auto* terminal = Script::FindByUid<Usable>("lab_terminal");
     if (terminal) terminal->Interact(*GameController::Player());
 }
 
@@ -172,9 +173,7 @@ void ZatvoriMeni() {
 void PogledNevidljiv() {
     if (!Powers::I) return;
     SetLamp(false);
-    Powers::I->energy = 100;
-    Powers::I->cooldown.clear();
-    Powers::I->Invisibility();
+    Script::Recharged().Invisibility();
 }
 
 void Foto(Vec3 target, Vec3 camera, float playerBack) {

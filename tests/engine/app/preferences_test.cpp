@@ -18,6 +18,18 @@ TEST(Preferences, KeepTheirValuesAndTypesBetweenRuns) {
     EXPECT_EQ(Preferences::GetInt("whole", 7), 7);
 }
 
+TEST(Preferences, WritingLeavesWhatAnotherProcessHasStoredMeanwhile) {
+    Preferences::SetInt("shared", 1);
+    Preferences::Flush();
+    Preferences::SetInt("ours", 2);
+    ASSERT_EQ(Files::Write(Paths::User() / "preferences.json", R"({"shared": 5, "ours": 6, "theirs": 7})"), "");
+    Preferences::Flush();
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("shared"), 5);
+    EXPECT_EQ(Preferences::GetInt("ours"), 2);
+    EXPECT_EQ(Preferences::GetInt("theirs"), 7);
+}
+
 TEST(Preferences, ADamagedFileGivesTheDefaultsAndIsKeptAside) {
     ASSERT_EQ(Files::Write(Paths::User() / "preferences.json", R"({"count": 3)"), "");
     Preferences::Reload();

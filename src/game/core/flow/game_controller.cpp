@@ -1,5 +1,8 @@
 #include "game/core/flow/game_controller.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "game/activities/law/law_runner.h"
@@ -55,7 +58,12 @@ Routine Introduce(Hud& hud) {
     GameState::Say("Pritisni E kod predmeta i ljudi. Izlaz iz hale je na sjeveru.");
 }
 
-void ChangeScene(std::string_view scene) {
+/// A loaded record waits here for the new scene. The old one runs to the end of its frame, and what happened there (a
+/// blow, a discovery, a bounty) would otherwise land in the loaded game.
+std::optional<SaveData> recordToApply;
+
+void ChangeScene(std::string_view scene, std::optional<SaveData> record = {}) {
+    recordToApply = std::move(record);
     Clock::SetTimeScale(1);
     Scene::Load(scene);
 }
@@ -69,6 +77,7 @@ Node& GameController::LevelRoot() {
 void GameController::OnAdded() {
     I = *this;
     Boot::EnsureInit();
+    if (const auto record = std::exchange(recordToApply, {})) GameState::Apply(*record);
     Clock::SetTimeScale(1);
     hud = Hud::Create(*this);
     level = Level01::Build(hud);
@@ -120,8 +129,7 @@ bool GameController::SaveToSlot(int slot) {
 void GameController::LoadSlot(int slot) {
     const SlotInfo info = GameState::ReadSlot(slot);
     if (!info.ok) return hud->Notify(info.error.empty() ? "Pozicija je prazna." : info.error);
-    GameState::Apply(*info.data);
-    ChangeScene(GameScene);
+    ChangeScene(GameScene, info.data);
 }
 
 void GameController::OnDied() {

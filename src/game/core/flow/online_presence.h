@@ -6,7 +6,6 @@
 
 namespace mt {
 
-class PlayerController;
 class RemotePlayer;
 struct PlayerState;
 

@@ -88,6 +88,18 @@ TEST(GameScene, LoadingASlotRebuildsTheSceneAroundTheSavedPlace) {
     EXPECT_FALSE(IsShowing("Poglavlje 1 — Buđenje"));
 }
 
+TEST(GameScene, TheOldScenesLastFrameDoesNotReachALoadedGame) {
+    GameSession game;
+    game.Play();
+    game.Game().SaveToSlot(2);
+    game.Game().LoadSlot(2);
+    game.Player().TakeDamage(40, {});
+    GameState::Discover("Negdje");
+    game.Step();
+    EXPECT_EQ(GameState::Health, 100);
+    EXPECT_EQ(std::ranges::count(GameState::Discovered, "Negdje"), 0);
+}
+
 TEST(GameScene, TheDeadAreNotSavedAndWakeInTheHallWithWhatTheyHad) {
     GameSession game;
     GameState::Apply({.level = 3, .hasPos = true, .px = Yard.x, .py = Yard.y, .pz = Yard.z});
