@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "end_to_end/bot.h"
-#include "engine/app/platform.h"
 #include "game/characters/people/mirza.h"
 #include "game/core/settings/settings.h"
 #include "game/core/state/game_state.h"
@@ -17,8 +16,6 @@ bool HasDiscovered(std::string_view place) {
 /// Each stretch of the story begins where the one before it ends.
 class Walkthrough : public testing::Test {
 protected:
-    Walkthrough() { Platform::FixTickCount(1); }
-
     static MirzaTalk& Mirza() { return *Scene::FindAll<MirzaTalk>().at(0); }
 
     void MeetMirza() {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/platform.h"
 #include "engine/base/random.h"
 #include "engine/graphics/drawable.h"
 #include "engine/navigation/nav_agent.h"
@@ -236,7 +235,6 @@ TEST(HubCrowd, IsCompleteAndOutOfDoors) {
 
 TEST(HubCrowd, GuardsShieldTheStarFromAVisiblePlayerAndOutliveHim) {
     GameSession game;
-    Platform::FixTickCount(1);  // The same passers-by in every run.
     game.Play();
     for (Enemy& enemy : Enemy::All) enemy.Owner().Destroy();
     const std::vector<Bodyguard*> guards = Scene::FindAll<Bodyguard>();

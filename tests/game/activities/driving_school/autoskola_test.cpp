@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/platform.h"
 #include "engine/base/text.h"
 #include "engine/input/input_feed.h"
 #include "engine/scene/node.h"
@@ -25,10 +24,7 @@ using Lines = Messages::Lines;
 
 class DrivingSchool : public testing::Test {
 protected:
-    DrivingSchool() {
-        Platform::FixTickCount(1);
-        game.Play();
-    }
+    DrivingSchool() { game.Play(); }
 
     Lines UseTerminal() {
         messages.Take();
