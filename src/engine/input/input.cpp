@@ -161,7 +161,7 @@ void InputFeed::Tap(Key key) {
 }
 
 void InputFeed::Type(std::string text) {
-    QueueUnconditional([text] { strokes.push_back({.text = text}); });
+    QueueUnconditional([text = std::move(text)] { strokes.push_back({.text = text}); });
 }
 
 void InputFeed::MoveMouseTo(Vec2 position) {

@@ -15,8 +15,9 @@ enum class Align {
 
 /// The place as fractions of the rectangle, from (0, 0) at its bottom left.
 constexpr Vec2 Fractions(Align align) {
-    const int index = static_cast<int>(align);
-    return {0.5f * (index % 3), 0.5f * (index / 3)};
+    const int column = static_cast<int>(align) % 3;
+    const int row = static_cast<int>(align) / 3;
+    return {0.5f * column, 0.5f * row};
 }
 
 }  // namespace mt

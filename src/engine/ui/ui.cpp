@@ -1,7 +1,5 @@
 #include "engine/ui/ui.h"
 
-#include <ranges>
-
 #include "engine/ui/layout.h"
 #include "engine/ui/overlay_layer.h"
 #include "engine/ui/pointers.h"
@@ -35,9 +33,9 @@ const DrawList& Ui::Draw() {
 
 Widget* Ui::WidgetAt(Vec2 screenPoint) {
     if (Cursor::IsLocked() || OverlayLayer::Covers(screenPoint)) return nullptr;
-    for (Canvas* canvas : std::views::reverse(Canvas::All())) {
-        Layout::Settle(*canvas);
-        if (Widget* hit = WidgetTree::Pick(*canvas, screenPoint)) return hit;
+    for (auto canvas = Canvas::All().rbegin(); canvas != Canvas::All().rend(); ++canvas) {
+        Layout::Settle(**canvas);
+        if (Widget* hit = WidgetTree::Pick(**canvas, screenPoint)) return hit;
     }
     return nullptr;
 }

@@ -1,7 +1,5 @@
 #include "engine/ui/widget_tree.h"
 
-#include <ranges>
-
 #include "engine/ui/canvas.h"
 
 namespace mt {
@@ -33,8 +31,8 @@ Widget* WidgetTree::Pick(Widget& widget, Vec2 point) {
     if (widget.clip != ClipShape::None && !area.Contains(local)) return nullptr;
     if (widget.clip == ClipShape::Circle && Distance(local, area.Center()) > area.width / 2) return nullptr;
 
-    for (Widget* child : std::views::reverse(widget._children)) {
-        if (Widget* hit = Pick(*child, local)) return hit;
+    for (auto child = widget._children.rbegin(); child != widget._children.rend(); ++child) {
+        if (Widget* hit = Pick(**child, local)) return hit;
     }
     return widget.TakesPointer() && area.Contains(local) ? &widget : nullptr;
 }

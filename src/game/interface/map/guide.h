@@ -14,7 +14,7 @@ struct Objective;
 class Guide {
 public:
     struct Step {
-        std::string_view text;  ///< The fuses' begin with a title and " — ".
+        std::string_view text;  ///< A title, " — " and the directions.
         Vec3 pos;
         bool done = false;
     };

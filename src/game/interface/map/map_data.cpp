@@ -1,7 +1,6 @@
 #include "game/interface/map/map_data.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/navigation/navigation.h"
 #include "engine/scene/clock.h"
@@ -69,8 +68,8 @@ Rect MapData::World() {
 std::string MapData::LocationName(Vec3 position) {
     if (Interior::Inside) return Interior::Name;
     if (OpenWorld::I && !OpenWorld::InHub(position)) return OpenWorld::I->LocationName(position);
-    for (const Area& area : std::views::reverse(Areas)) {
-        if (area.ground.Contains(ToGround(position))) return std::string(area.name);
+    for (auto area = Areas.rbegin(); area != Areas.rend(); ++area) {
+        if (area->ground.Contains(ToGround(position))) return std::string(area->name);
     }
     return OpenWorld::I ? "Morvena Trusa" : "Divljina";
 }

@@ -69,7 +69,7 @@ Place AtAUsePoint(std::string_view flag) {
 Place WhereFlagIsSet(std::string_view flag) {
     if (flag.empty()) return {};
     for (const auto look : {InTheLab, WithMirza, AtTheGate, AtAZone, AtAUsePoint}) {
-        if (const Place place = look(flag)) return place;
+        if (Place place = look(flag)) return place;
     }
     return flag == "u_gradu" ? Place(InTheCity) : std::nullopt;
 }
@@ -91,7 +91,7 @@ std::optional<MapData::Goal> MapData::ObjectivePosition() {
 Place MapData::Resolve(const Objective& objective, Vec3 from) {
     if (!objective.item.empty()) {
         if (const auto step = Guide::Next(objective, from)) return step->pos;
-        if (const Place lying = NearestPickup(objective.item, from)) return lying;
+        if (Place lying = NearestPickup(objective.item, from)) return lying;
     }
     return WhereFlagIsSet(objective.flag.empty() ? objective.doneFlag : objective.flag);
 }

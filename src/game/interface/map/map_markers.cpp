@@ -128,7 +128,7 @@ void MapMarkers::Arrange(float zoom) {
     if (player) _me->rotation = MapData::MapAngle(player->Owner().Forward());
 }
 
-void MapMarkers::Place(Widget& widget, std::optional<Vec3> position) {
+void MapMarkers::Place(Widget& widget, const std::optional<Vec3>& position) {
     const Vec2 point = frame.ToView(position.value_or(Vec3{}));
     const bool inSight = position && Rect::Around({}, LaidOutSize() + NameBox.x).Contains(point);
     widget.Show(inSight);

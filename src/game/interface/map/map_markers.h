@@ -37,7 +37,7 @@ private:
     void MarkItems();
     void MarkJourney();
     /// Hides the widget when there is no position, or when that is far out of sight.
-    void Place(Widget& widget, std::optional<Vec3> position);
+    void Place(Widget& widget, const std::optional<Vec3>& position);
 
     std::vector<Landmark> _labels;
     std::vector<Blip> _blips;
