@@ -19,6 +19,7 @@ constexpr float Width = 520;
 std::string OnlineLine() {
     if (!Net::Active) return "";
     std::vector<std::string> names;
+    names.reserve(Net::Players.size());
     for (const auto& [id, name] : Net::Players) names.push_back(name);
     return fmt::format("ONLINE ({}) · {} igrača: {}{}", Net::IsHost ? "domaćin" : "gost", names.size(),
                        Text::Join(names, ", "), Settings::IsMobile() ? "" : "  · T = chat");
