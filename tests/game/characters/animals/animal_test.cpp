@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/platform.h"
 #include "engine/base/random.h"
 #include "engine/graphics/drawable.h"
 #include "engine/physics/physics.h"
@@ -79,6 +80,7 @@ TEST(HubAnimals, AllFiveSpeciesLiveThereAndEachNewGameReplacesThem) {
 
 TEST(HubAnimals, NoneIsShutInABuildingOrSunkInTheGround) {
     GameSession game;
+    Platform::FixTickCount(1);
     game.Play();
     for (const Animal& animal : Animal::AllAnimals) {
         SCOPED_TRACE(
