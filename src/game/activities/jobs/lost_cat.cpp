@@ -17,7 +17,7 @@ constexpr float FootingRange = 5;
 
 std::optional<Vec3> FindHidingPlace(Vec3 center, float reach) {
     for (int i = 0; i < TriesPerFrame; ++i) {
-        if (const auto place = OpenGroundNear(ScatterAround(center, reach), FootingRange)) return place;
+        if (auto place = OpenGroundNear(ScatterAround(center, reach), FootingRange)) return place;
     }
     return std::nullopt;
 }
