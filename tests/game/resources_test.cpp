@@ -7,6 +7,7 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/graphics/material.h"
+#include "game/geometry/mats.h"
 
 namespace mt {
 namespace {
@@ -38,7 +39,8 @@ TEST(Resources, EveryMaterialLoadsAndSurfacesTileWithoutASeam) {
             EXPECT_LT(SeamOverInside(material->baseMap->Pixels(), columns), 1.15) << name;
         }
     }
-    for (const std::string& name : Words("osnova svjetlo nebo trava_vlati")) {
+    for (const std::string& name :
+         Words("osnova svjetlo nebo trava_vlati nocni_pogled uzorak_tlo uzorak_izlozi uzorak_vrata uzorak_ekran")) {
         const MaterialPtr material = LoadMaterial("Materijali/" + name);
         EXPECT_TRUE(material && !material->IsTransparent()) << name;
     }
@@ -46,6 +48,20 @@ TEST(Resources, EveryMaterialLoadsAndSurfacesTileWithoutASeam) {
         const MaterialPtr material = LoadMaterial("Materijali/" + name);
         EXPECT_TRUE(material && material->IsTransparent()) << name;
     }
+}
+
+TEST(Resources, PatternsKeepTheColourThatTheyAreLaidOver) {
+    const MaterialPtr& plain = Mats::Solid(Colors::Grey);
+    for (const std::string& name : Words("lisce iglice kora crijep sobe")) {
+        const MaterialPtr& patterned = Mats::Patterned(plain, name);
+        ASSERT_TRUE(patterned->baseMap) << name;
+        const std::vector<Pixel>& pixels = patterned->baseMap->Pixels().pixels;
+        double sum = 0;
+        for (const Pixel& pixel : pixels) sum += ToColor(pixel).g;
+        EXPECT_NEAR(patterned->baseColor.g * sum / pixels.size(), Colors::Grey.g, 0.06) << name;
+    }
+    EXPECT_FALSE(plain->baseMap) << "the shared material was changed";
+    EXPECT_EQ(Mats::Patterned(plain, "nepostojeci")->baseColor, Colors::Grey);
 }
 
 TEST(Resources, OneShotsAreAudibleUnclippedAndEndInSilence) {

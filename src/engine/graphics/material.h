@@ -32,10 +32,13 @@ struct Material {
     float smoothness = 0.5f;
     float metallic = 0;
     Color emission = Colors::Black;  ///< Above 1 it blooms.
+    bool mappedEmission = false;     ///< The base map multiplies the emission too.
     Vec2 tiling{1, 1};
     bool twoSided = false;
     bool vertexColors = false;
     float variation = 0;  ///< 0..1: broad stains, fixed in the world, that hide the base map's tiling.
+    /// In place of the stains: a fine grain, mid grey on the whole, for a base map that is too coarse from near by.
+    TexturePtr grainMap{};
 
     bool IsTransparent() const { return blend == Blend::Alpha || blend == Blend::Additive; }
 };

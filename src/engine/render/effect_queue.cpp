@@ -9,7 +9,10 @@ constexpr float SmallestEffect = 8;
 }  // namespace
 
 Vec4 PackedEmission(const Material& material) {
-    return {Vec3(material.emission.Linear()), material.blend == Blend::Additive ? 0 : 1};
+    // What lies above 1 is a plain gain: put through the sRGB curve, it would burn every lamp and screen white.
+    const Color glow = material.emission;
+    const float gain = std::max({glow.r, glow.g, glow.b, 1.0f});
+    return {Vec3(glow.Brightened(1 / gain).Linear()) * gain, material.blend == Blend::Additive ? 0 : 1};
 }
 
 EffectQueue::EffectQueue(Gpu& gpu) : _gpu(gpu) {

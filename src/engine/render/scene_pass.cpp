@@ -12,6 +12,9 @@ constexpr float FogLimit = 2.5f;
 constexpr float LowDetailShare = 0.5f;
 constexpr int MottleSize = 128;
 constexpr float MottlePeriod = 64;
+/// To a metre, and a whole number of them to a period. Stains climb walls; grain is laid on from above.
+constexpr Vec3 StainRepeats{1 / MottlePeriod};
+constexpr Vec3 GrainRepeats{8 / MottlePeriod, 0, 8 / MottlePeriod};
 
 /// Clouds of noise that repeat without a seam.
 TexturePtr MakeMottle() {
@@ -68,7 +71,7 @@ void ScenePass::Draw(const Camera& camera, const Destination& target) {
     FrameUniforms frame;
     frame.viewProjection = view.ViewProjection(1, FarDepth());
     frame.fog = {Vec3(Environment::Current().fog.color.Linear()), FogDensity()};
-    frame.mottleOrigin = {glm::mod(view.position, MottlePeriod), 1 / MottlePeriod};
+    frame.mottleOrigin = {glm::mod(view.position, MottlePeriod), 0};
     _lightFeatures = _lighting.Prepare(view, target.size, quality.shadows && camera.shadows, _meshes, frame);
     const std::vector<EffectQueue::Draw> effects = _effects.Load(view);
     if (std::ranges::any_of(effects, &EffectQueue::Draw::outdoorsOnly)) _roofs.Update(view, _meshes, frame);
@@ -90,7 +93,6 @@ void ScenePass::Draw(const Camera& camera, const Destination& target) {
 void ScenePass::Begin(const Camera& camera, const Destination& target, const FrameUniforms& frame) {
     Upload(GL_UNIFORM_BUFFER, _frameUniforms, std::span(&frame, 1));
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _frameUniforms);
-    Bind(Sampler::Mottle, _gpu.resources.Of(_mottle));
 
     target.Use();
     _gpu.device.UseExactDepth(true);
@@ -111,6 +113,10 @@ void ScenePass::DrawSurface(const DrawQueue::Draw& draw) {
     program.Set("emission", PackedEmission(material));
     program.Set("finish", Vec4{material.smoothness, material.metallic, material.variation, !material.IsTransparent()});
     program.Set("tiling", material.tiling);
+    program.Set("mottling", Vec4{material.grainMap ? GrainRepeats : StainRepeats, material.mappedEmission});
+    if (features & Feature::Mottle) {
+        Bind(Sampler::Mottle, _gpu.resources.Of(material.grainMap ? material.grainMap : _mottle));
+    }
     if (features & Feature::BaseMap) Bind(Sampler::BaseMap, _gpu.resources.Of(material.baseMap));
     if (features & Feature::NormalMap) Bind(Sampler::NormalMap, _gpu.resources.Of(material.normalMap));
     _submitter.Submit(draw);

@@ -13,6 +13,7 @@
 #include "game/geometry/box_faces.h"
 #include "game/geometry/facade.h"
 #include "game/geometry/flicker.h"
+#include "game/geometry/foliage.h"
 #include "game/geometry/mats.h"
 #include "game/geometry/primitives.h"
 #include "game/geometry/rock_mesh.h"
@@ -142,8 +143,11 @@ void Builder::Tree(Vec3 position, float height) {
         const float x = Random::Range(-0.4f, 0.4f);
         const float z = Random::Range(-0.4f, 0.4f);
         const float width = 2.6f - 0.6f * tier;
-        Primitives::Add(Root(), "lisce", Shape::Sphere, Mats::Get("lisce"),
-                        position + Vec3{x, (0.55f + 0.15f * tier) * height, z}, {width, 0.8f * width, width});
+        const Vec3 center = position + Vec3{x, (0.55f + 0.15f * tier) * height, z};
+        // Turned by its offset, so that no two look alike and no draw is spent on it.
+        Root()
+            .AddChild("lisce", center, YawRotation(450 * x), {width, 0.8f * width, width})
+            .Add<MeshRenderer>(Foliage::Clump(), Mats::Get("lisce"));
     }
 }
 

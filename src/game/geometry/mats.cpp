@@ -46,4 +46,19 @@ MaterialPtr Mats::Untextured(Color color, float smoothness, float metallic) {
     return material;
 }
 
+const MaterialPtr& Mats::Patterned(const MaterialPtr& plain, std::string_view pattern) {
+    static std::map<std::pair<MaterialPtr, std::string>, MaterialPtr> patterned;
+    MaterialPtr& material = patterned[{plain, std::string(pattern)}];
+    if (material) return material;
+    material = Copy(plain);
+    if (const MaterialPtr overlay = LoadMaterial(fmt::format("Materijali/uzorak_{}", pattern))) {
+        material->baseColor = plain->baseColor * overlay->baseColor;
+        material->baseMap = overlay->baseMap;
+        material->tiling = overlay->tiling;
+        material->emission = plain->emission * overlay->baseColor;
+        material->mappedEmission = true;
+    }
+    return material;
+}
+
 }  // namespace mt

@@ -17,6 +17,9 @@ public:
     static const MaterialPtr& Solid(Color color, float smoothness = 0.3f, float metallic = 0, bool emissive = false);
     /// Like `Solid`, but new and the caller's own to change.
     static MaterialPtr Untextured(Color color, float smoothness = 0.3f, float metallic = 0);
+    /// A shared material with one of the resources "uzorak_..." laid over its colour and its glow. It stays plain when
+    /// the pattern is missing.
+    static const MaterialPtr& Patterned(const MaterialPtr& plain, std::string_view pattern);
 };
 
 }  // namespace mt

@@ -126,4 +126,13 @@ Texel PaintAsphalt(Vec2 uv) {
     return texel;
 }
 
+Texel PaintRoofTiles(Vec2 uv) {
+    const Stripe course(uv.x, 8);
+    const Stripe tile(uv.y + 0.05f * static_cast<float>(course.index % 2), 10);
+    Texel texel{.color = Vec3(0.44f + 0.16f * course.along + 0.1f * std::sin(Pi * tile.along))};
+    texel.Shade(0.3f * (Dice(course.index, tile.index, 90)[0] - 0.5f) + 0.12f * Clouds(uv, 4, 4, 91));
+    texel.Shade(-0.5f * Ramp(0.012f, 0.002f, std::min(course.toEdge, 2 * tile.toEdge)));
+    return texel;
+}
+
 }  // namespace mt::assets

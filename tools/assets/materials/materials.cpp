@@ -30,6 +30,9 @@ struct Recipe {
     float variation = 0;
 };
 
+/// Brings a pattern that is mid grey on the whole back to the colour that it is laid over.
+constexpr Vec4 Doubled{2, 2, 2, 1};
+
 // clang-format off
 constexpr Recipe Recipes[] = {
     {.name = "nebo", .painter = PaintNightSky, .texels = {2048, 1024}, .shading = "sky"},
@@ -37,7 +40,8 @@ constexpr Recipe Recipes[] = {
     // Level blocks lay these out by the metre.
     {.name = "beton", .painter = PaintConcrete, .tileMetres = 4.5f, .smoothness = 0.28f, .variation = 0.55f},
     {.name = "beton_tamni", .painter = PaintDarkConcrete, .tileMetres = 4, .smoothness = 0.36f, .variation = 0.6f},
-    {.name = "cigla", .painter = PaintBrick, .tileMetres = 2.2f, .smoothness = 0.18f, .variation = 0.5f},
+    {.name = "cigla", .painter = PaintBrick, .tileMetres = 2.2f, .color = {1.2f, 1.22f, 1.22f, 1},
+     .smoothness = 0.18f, .variation = 0.5f},
     {.name = "zid", .painter = PaintPlaster, .tileMetres = 4, .smoothness = 0.15f, .variation = 0.45f},
     {.name = "asfalt", .painter = PaintAsphalt, .tileMetres = 5.5f, .smoothness = 0.48f, .variation = 0.55f},
     {.name = "lim", .painter = PaintCorrugatedSheet, .tileMetres = 2.9f, .smoothness = 0.45f, .metallic = 0.35f,
@@ -62,6 +66,18 @@ constexpr Recipe Recipes[] = {
     {.name = "guma", .painter = PaintTyre, .texels = 256, .tileMetres = 1, .smoothness = 0.25f},
     {.name = "ograda", .painter = PaintWireFence, .texels = 128, .blend = "alpha", .smoothness = 0.4f,
      .metallic = 0.4f, .tiling = {1.7f, 1.7f}},
+
+    // Patterns, which the game lays over colours of its own.
+    {.name = "uzorak_tlo", .painter = PaintGroundGrain, .variation = 1},
+    {.name = "uzorak_lisce", .painter = PaintGreyLeaves, .texels = 256, .color = Doubled, .tiling = {2, 2}},
+    {.name = "uzorak_iglice", .painter = PaintNeedles, .texels = 256, .color = Doubled, .tiling = {2, 1}},
+    {.name = "uzorak_kora", .painter = PaintGreyBark, .texels = 256, .color = Doubled, .tiling = {1, 3}},
+    {.name = "uzorak_crijep", .painter = PaintRoofTiles, .texels = 256, .color = Doubled, .tiling = {2, 4}},
+    {.name = "uzorak_sobe", .painter = PaintRooms, .color = Doubled, .tiling = Vec2(1.0f / RoomsAcross)},
+    {.name = "uzorak_izlozi", .painter = PaintShopDisplays, .tiling = Vec2(1.0f / DisplaysAcross)},
+    {.name = "uzorak_vrata", .painter = PaintGlassDoor, .texels = 256},
+    {.name = "uzorak_ekran", .painter = PaintScreen, .texels = 128},
+    {.name = "nocni_pogled", .painter = PaintNightView, .texels = 256, .shading = "unlit"},
 
     {.name = "osnova", .smoothness = 0.3f},
     {.name = "svjetlo", .color = {1, 0.9f, 0.7f, 1}, .emission = {1.5f, 1.2f, 0.75f}},

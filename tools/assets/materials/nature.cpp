@@ -43,6 +43,12 @@ void StrewPebbles(Texel& texel, Vec2 uv, Grid grid, float share, float millimetr
                  inside);
 }
 
+/// Keeps the light and dark alone, and makes a brightness of `usual` mid grey.
+Texel Greyed(Texel texel, float usual) {
+    texel.color = Vec3(0.5f * Dot(texel.color, Vec3{0.3f, 0.6f, 0.1f}) / usual);
+    return texel;
+}
+
 }  // namespace
 
 Texel PaintEarth(Vec2 uv) {
@@ -142,6 +148,34 @@ Texel PaintLeaves(Vec2 uv) {
     }
     texel.Shade(0.2f * boughs);
     texel.height += 45 * boughs;
+    return texel;
+}
+
+Texel PaintGreyLeaves(Vec2 uv) {
+    return Greyed(PaintLeaves(uv), 0.25f);
+}
+
+Texel PaintNeedles(Vec2 uv) {
+    // Rows of drooping sprays, each lighter toward its ragged tip.
+    const float sprays = Clouds(uv, {26, 3}, 2, 156, 0.7f);
+    const Stripe row(uv.y + 0.11f * sprays, 4);
+    Texel texel{.color = Vec3(Lerp(0.7f, 0.3f, row.along))};
+    texel.Shade(0.32f * Clouds(uv, {70, 12}, 2, 157, 0.8f));
+    return texel;
+}
+
+Texel PaintGreyBark(Vec2 uv) {
+    return Greyed(PaintBark(uv), 0.25f);
+}
+
+Texel PaintGroundGrain(Vec2 uv) {
+    constexpr Vec2 TowardLight{0.002f, 0.003f};
+    const auto lumps = [](Vec2 at) { return Clouds(at, 12, 4, 115, 0.7f); };
+
+    Texel texel = Greyed(PaintGrass(uv), 0.29f);
+    texel.Shade(0.3f * lumps(uv) + 0.9f * (lumps(uv) - lumps(uv + TowardLight)));
+    StrewPebbles(texel, uv, 46, 0.1f, 0, 116);
+    texel.Coat(Vec3(0.85f), 0.7f * Spots(uv, 60, 0.12f, 0.22f, 117));
     return texel;
 }
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/base/math.h"
+#include "ramp.h"
 
 namespace mt::assets {
 
@@ -43,11 +43,6 @@ private:
 
     uint32_t _bits;
 };
-
-/// 0 at `from`, 1 at `to` and smooth between them; `from` may be the larger.
-inline float Ramp(float from, float to, float value) {
-    return SmoothStep((value - from) / (to - from));
-}
 
 inline int WrapIndex(int index, int period) {
     const int rest = index % period;

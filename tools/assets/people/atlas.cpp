@@ -4,7 +4,7 @@
 #include <numeric>
 #include <stdexcept>
 
-namespace mt::people {
+namespace mt::assets::people {
 namespace {
 
 /// Texels round each patch that repeat its edge, so that the smaller mip levels do not bleed.
@@ -31,10 +31,10 @@ std::vector<glm::ivec2> PackCorners(std::span<const Patch> patches) {
 }
 
 void PaintPatch(Atlas& atlas, const Patch& patch, glm::ivec2 corner) {
-    const glm::vec2 inner = patch.texels - 2 * Margin;
+    const Vec2 inner = patch.texels - 2 * Margin;
     for (int y = 0; y < patch.texels.y; ++y) {
         for (int x = 0; x < patch.texels.x; ++x) {
-            const glm::vec2 uv = glm::clamp((glm::vec2(x - Margin, y - Margin) + 0.5f) / inner, 0.0f, 1.0f);
+            const Vec2 uv = glm::clamp((Vec2(x - Margin, y - Margin) + 0.5f) / inner, 0.0f, 1.0f);
             const Rgb color = glm::clamp(patch.paint({patch.shape.at(uv.x, uv.y), uv.x, uv.y}), 0.0f, 1.0f);
             const size_t first = 3 * size_t((corner.y + y) * Atlas::Width + corner.x + x);
             for (int i = 0; i < 3; ++i) atlas.pixels[first + i] = std::uint8_t(std::lround(color[i] * 255));
@@ -45,16 +45,15 @@ void PaintPatch(Atlas& atlas, const Patch& patch, glm::ivec2 corner) {
 }  // namespace
 
 Atlas PaintAtlas(std::span<const Patch> patches) {
-    const glm::vec2 size{Atlas::Width, Atlas::Height};
+    const Vec2 size{Atlas::Width, Atlas::Height};
     const std::vector<glm::ivec2> corners = PackCorners(patches);
     Atlas atlas;
     atlas.pixels.assign(size_t{3} * Atlas::Width * Atlas::Height, Unused);
     for (size_t i = 0; i < patches.size(); ++i) {
-        atlas.regions.push_back(
-            {glm::vec2(corners[i] + Margin) / size, glm::vec2(patches[i].texels - 2 * Margin) / size});
+        atlas.regions.push_back({Vec2(corners[i] + Margin) / size, Vec2(patches[i].texels - 2 * Margin) / size});
         PaintPatch(atlas, patches[i], corners[i]);
     }
     return atlas;
 }
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

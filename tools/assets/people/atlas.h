@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace mt::people {
+namespace mt::assets::people {
 
 /// One person's only texture.
 struct Atlas {
@@ -18,4 +18,4 @@ struct Atlas {
 /// Gives every patch a place and paints it there. Throws when they do not fit.
 Atlas PaintAtlas(std::span<const Patch> patches);
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

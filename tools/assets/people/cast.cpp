@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace mt::people {
+namespace mt::assets::people {
 namespace {
 
 constexpr Rgb BlackLeather{0.15f, 0.145f, 0.15f};
@@ -153,4 +153,4 @@ std::span<const Look> Cast() {
     return Everyone;
 }
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

@@ -1,10 +1,10 @@
 // The face is painted as seen from the front, on its right half; only scars and eye patches take a side.
 #include "people/figure.h"
 
-namespace mt::people {
+namespace mt::assets::people {
 namespace {
 
-constexpr glm::vec2 Eye{0.033f, 1.675f};
+constexpr Vec2 Eye{0.033f, 1.675f};
 constexpr float EyeHalfWidth = 0.0155f;
 constexpr float MouthHeight = 1.602f;
 constexpr Rgb Shadow{0.7f, 0.6f, 0.58f};
@@ -14,25 +14,25 @@ void Shade(Rgb& color, float amount) {
     color *= glm::mix(Rgb(1), Shadow, amount);
 }
 
-void PaintModelling(Rgb& color, const Face& face, glm::vec2 at) {
+void PaintModelling(Rgb& color, const Face& face, Vec2 at) {
     color *= glm::mix(Rgb(1), Rgb(1.02f, 0.87f, 0.86f),
                       (0.5f + 0.3f * face.makeUp) * Glow(at, {0.046f, 1.64f}, {0.022f, 0.018f}));
     color *= glm::mix(Rgb(1), Rgb(1.02f, 0.92f, 0.9f), Glow(at, {0, 1.64f}, {0.014f, 0.012f}));
-    Shade(color, 0.55f * Glow(at, Eye + glm::vec2(-0.004f, 0.006f), {0.02f, 0.011f}));
+    Shade(color, 0.55f * Glow(at, Eye + Vec2(-0.004f, 0.006f), {0.02f, 0.011f}));
     Shade(color, 0.6f * Glow(at, {0, 1.626f}, {0.016f, 0.004f}));
     Shade(color, 1.3f * Glow(at, {0.009f * face.nose, 1.63f}, {0.004f, 0.0022f}));
     Shade(color, 0.45f * Glow(at, {0, 1.587f}, {0.016f, 0.004f}));
 }
 
-void PaintWrinkles(Rgb& color, const Face& face, glm::vec2 at) {
+void PaintWrinkles(Rgb& color, const Face& face, Vec2 at) {
     const float smileLine = Glow(at.x, 0.019f + (1.632f - at.y) * 0.45f, 0.0025f) * Glow(at.y, 1.618f, 0.015f);
     const float bags = Glow(at.y, 1.661f + 18 * (at.x - Eye.x) * (at.x - Eye.x), 0.0018f) * Glow(at.x, Eye.x, 0.014f);
     const float furrows = (Glow(at.y, 1.716f, 0.0014f) + Glow(at.y, 1.727f, 0.0014f)) * Glow(at.x, 0, 0.04f);
     Shade(color, (0.12f + 0.45f * face.wrinkles) * (smileLine + bags) + 0.4f * face.wrinkles * furrows);
 }
 
-void PaintEye(Rgb& color, const Face& face, glm::vec2 at) {
-    const glm::vec2 local = at - Eye;
+void PaintEye(Rgb& color, const Face& face, Vec2 at) {
+    const Vec2 local = at - Eye;
     const float across = local.x / EyeHalfWidth;
     const float arch = 1 - across * across;
     const float slant = across * (0.0006f + 0.001f * face.makeUp);
@@ -40,13 +40,13 @@ void PaintEye(Rgb& color, const Face& face, glm::vec2 at) {
     const float lowerLid = slant - arch * 0.0046f;
     const float open = Ramp(0.0005f, -0.0005f, std::max(local.y - upperLid, lowerLid - local.y));
 
-    const glm::vec2 pupil{-0.0005f, 0.0011f};
+    const Vec2 pupil{-0.0005f, 0.0011f};
     Rgb eyeball{0.9f, 0.88f, 0.85f};
-    eyeball = glm::mix(eyeball, face.iris * 0.45f, Oval(local, pupil, glm::vec2(0.0066f)));
-    eyeball = glm::mix(eyeball, face.iris, Oval(local, pupil, glm::vec2(0.0054f)));
-    eyeball = glm::mix(eyeball, Rgb(0.04f), Oval(local, pupil, glm::vec2(0.0028f)));
+    eyeball = glm::mix(eyeball, face.iris * 0.45f, Oval(local, pupil, Vec2(0.0066f)));
+    eyeball = glm::mix(eyeball, face.iris, Oval(local, pupil, Vec2(0.0054f)));
+    eyeball = glm::mix(eyeball, Rgb(0.04f), Oval(local, pupil, Vec2(0.0028f)));
     eyeball *= 1 - 0.4f * Glow(local.y, upperLid, 0.003f);
-    eyeball = glm::mix(eyeball, Rgb(1), 0.8f * Glow(local, pupil + 0.0018f, glm::vec2(0.0011f)));
+    eyeball = glm::mix(eyeball, Rgb(1), 0.8f * Glow(local, pupil + 0.0018f, Vec2(0.0011f)));
     color = glm::mix(color, eyeball, open);
 
     const float span = Ramp(1.15f + 0.1f * face.makeUp, 0.95f, std::abs(across));
@@ -54,7 +54,7 @@ void PaintEye(Rgb& color, const Face& face, glm::vec2 at) {
     color = glm::mix(color, Lashes, span * Glow(local.y, upperLid + 0.0004f, 0.0011f + 0.0007f * face.makeUp));
 }
 
-void PaintBrow(Rgb& color, const Face& face, glm::vec2 at) {
+void PaintBrow(Rgb& color, const Face& face, Vec2 at) {
     const float inner = 1.6945f - 0.005f * face.frown;
     const float line =
         Curve({{0.012f, inner}, {0.03f, 1.697f - 0.002f * face.frown}, {0.044f, 1.698f}, {0.058f, 1.692f}}, at.x);
@@ -64,7 +64,7 @@ void PaintBrow(Rgb& color, const Face& face, glm::vec2 at) {
     color = glm::mix(color, face.brows, 0.92f * span * Stripe(at.y, line + 0.002f * face.makeUp, half));
 }
 
-void PaintMouth(Rgb& color, const Face& face, glm::vec2 at) {
+void PaintMouth(Rgb& color, const Face& face, Vec2 at) {
     const float across = at.x / (0.025f - 0.002f * face.makeUp);
     const float parting = MouthHeight + across * across * (0.0012f - 0.003f * face.frown);
     const float fullness = (1 - across * across) * (1 + 0.35f * face.makeUp);
@@ -76,15 +76,15 @@ void PaintMouth(Rgb& color, const Face& face, glm::vec2 at) {
     color = glm::mix(color, lips * 0.4f, Glow(at.y, parting, 0.001f) * Ramp(1.12f, 0.95f, across));
 }
 
-void PaintStubble(Rgb& color, const Face& face, glm::vec3 point) {
+void PaintStubble(Rgb& color, const Face& face, Vec3 point) {
     const float top = Curve({{0.018f, 1.622f}, {0.036f, 1.612f}, {0.06f, 1.625f}, {0.076f, 1.66f}}, std::abs(point.x));
     const float grown = Ramp(top + 0.006f, top - 0.008f, point.y) * Ramp(-0.02f, 0.005f, point.z);
     const float grain = 0.85f + 0.15f * Mottle(point, {0.002f, 0.004f, 0.002f});
     color = glm::mix(color, face.brows, face.stubble * grown * grain);
 }
 
-void PaintWounds(Rgb& color, const Face& face, glm::vec3 point) {
-    const glm::vec2 at{point.x, point.y};
+void PaintWounds(Rgb& color, const Face& face, Vec3 point) {
+    const Vec2 at{point.x, point.y};
     if (face.scar && point.z > 0) {
         const float scar = Stroke(at, {-0.037f, 1.714f}, {-0.043f, 1.689f}, 0.001f) +
                            Stroke(at, {-0.047f, 1.662f}, {-0.052f, 1.638f}, 0.0009f);
@@ -99,9 +99,9 @@ void PaintWounds(Rgb& color, const Face& face, glm::vec3 point) {
 
 }  // namespace
 
-Rgb PaintFace(const Face& face, glm::vec3 point) {
-    const glm::vec2 at{std::abs(point.x), point.y};
-    Rgb color = face.skin * (1 + 0.012f * Mottle(point, glm::vec3(0.015f)));
+Rgb PaintFace(const Face& face, Vec3 point) {
+    const Vec2 at{std::abs(point.x), point.y};
+    Rgb color = face.skin * (1 + 0.012f * Mottle(point, Vec3(0.015f)));
     PaintStubble(color, face, point);
     if (point.z > 0) {
         PaintModelling(color, face, at);
@@ -114,4 +114,4 @@ Rgb PaintFace(const Face& face, glm::vec3 point) {
     return color;
 }
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

@@ -1,6 +1,6 @@
 #include "people/figure.h"
 
-namespace mt::people {
+namespace mt::assets::people {
 namespace {
 
 /// The brow stays behind z = 0.087 and the crown below 1.8: glasses, caps and horns are placed for that.
@@ -61,7 +61,7 @@ Figure::Figure(const Look& look)
       skull(SkullProfile(look.face)),
       trunk(TrunkProfile(look.physique)),
       arm(ArmProfile(look.physique)),
-      headSkin([](glm::vec3) { return Only(Head); }),
+      headSkin([](Vec3) { return Only(Head); }),
       neckSkin(std::bind_front(&Skeleton::NeckWeights, skeleton)),
       trunkSkin(std::bind_front(&Skeleton::TrunkWeights, skeleton)),
       armSkin(std::bind_front(&Skeleton::ArmWeights, skeleton)),
@@ -71,7 +71,7 @@ Shape Figure::OnArm(Shape shape) const {
     return Moved(std::move(shape), std::bind_front(&Skeleton::FromArm, skeleton));
 }
 
-glm::vec3 Figure::OnSkull(float degrees, float y) const {
+Vec3 Figure::OnSkull(float degrees, float y) const {
     return skull.Point(skull.AtHeight(y), degrees);
 }
 
@@ -87,4 +87,4 @@ Figure BuildFigure(const Look& look) {
     return figure;
 }
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

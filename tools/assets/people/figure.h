@@ -2,7 +2,7 @@
 
 #include "people/shapes.h"
 
-namespace mt::people {
+namespace mt::assets::people {
 
 /// A person under construction: the measurements that all the parts fit themselves to, and the patches so far.
 struct Figure {
@@ -12,7 +12,7 @@ struct Figure {
     /// Places a shape that was modelled on a right arm hanging straight down from the origin.
     Shape OnArm(Shape shape) const;
     /// A point of the bare head.
-    glm::vec3 OnSkull(float degrees, float y) const;
+    Vec3 OnSkull(float degrees, float y) const;
 
     Look look;
     Skeleton skeleton;
@@ -40,6 +40,6 @@ constexpr Columns HeadColumns{20, 6};
 /// A shell over the skull from the height `edge(degrees)` up to the crown, `thickness(degrees, v)` away from it.
 Shape Scalp(const Figure& figure, std::function<float(float)> edge, std::function<float(float, float)> thickness);
 
-Rgb PaintFace(const Face& face, glm::vec3 point);
+Rgb PaintFace(const Face& face, Vec3 point);
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

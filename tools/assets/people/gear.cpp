@@ -1,12 +1,12 @@
 // What is worn over the jacket. None of it is recoloured with the clothes.
 #include "people/figure.h"
 
-namespace mt::people {
+namespace mt::assets::people {
 namespace {
 
 Painter Woven(Rgb color) {
     return [color](const Spot& spot) {
-        const float folds = 1 + 0.12f * Mottle({spot.u * 6, spot.v * 2, 0}, glm::vec3(1));
+        const float folds = 1 + 0.12f * Mottle({spot.u * 6, spot.v * 2, 0}, Vec3(1));
         return color * Fabric(spot.position) * folds;
     };
 }
@@ -34,8 +34,8 @@ void AddNeckRoll(Figure& figure, Rgb color, float radius, float dip) {
         const float radians = glm::radians(glm::mix(-20.0f, 380.0f, share));
         const float front = Ramp(-0.3f, 1, std::cos(radians));
         const float girth = share == 0 || share == 1 ? radius * 0.3f : radius * (1 - 0.15f * front);
-        const glm::vec3 position{(neck.halfWidth + radius * 0.7f) * std::sin(radians), 1.525f - dip * front,
-                                 -0.015f + (0.07f + dip * 0.6f * front) * std::cos(radians)};
+        const Vec3 position{(neck.halfWidth + radius * 0.7f) * std::sin(radians), 1.525f - dip * front,
+                            -0.015f + (0.07f + dip * 0.6f * front) * std::cos(radians)};
         knots.push_back({position, girth, girth * 1.15f, knots.size() % 3 == 0});
     }
     figure.Add({.shape = Sweep(knots, {0, 1, 0}, {6, 3}),
@@ -74,7 +74,7 @@ void AddScarf(Figure& figure, Rgb color) {
 
 void AddVest(Figure& figure, Rgb color) {
     const auto paint = [color](const Spot& spot) {
-        const glm::vec2 at = spot.Folded();
+        const Vec2 at = spot.Folded();
         const Rgb plated = color * Leather(spot.position) * Seam(at.y, 1.09f) * Seam(at.y, 1.18f) *
                            Pocket(at, {0, 1.33f}, {0.14f, 0.085f});
         return glm::mix(plated, Rgb(0.7f, 0.12f, 0.09f), Panel(at, {0, 1.315f}, {0.09f, 0.014f}));
@@ -82,7 +82,7 @@ void AddVest(Figure& figure, Rgb color) {
     Shape vest = Loft(Wrapped(figure.trunk, 1, 1.48f, 0.016f), {14, 10});
     vest.far.swell = 0.012f;
     figure.Add({.shape = vest, .skin = figure.trunkSkin, .paint = paint, .texels = {256, 128}});
-    const glm::vec3 pouch = figure.trunk.Point(figure.trunk.AtHeight(1.1f), 17, 0.028f);
+    const Vec3 pouch = figure.trunk.Point(figure.trunk.AtHeight(1.1f), 17, 0.028f);
     figure.Add({.shape = Pouch(pouch, {0.048f, 0.06f, 0.025f}, {8}),
                 .skin = figure.trunkSkin,
                 .paint = Tanned(color * 0.75f),
@@ -98,7 +98,7 @@ void AddBelt(Figure& figure, Rgb color) {
                 .skin = figure.trunkSkin,
                 .paint = paint,
                 .texels = {192, 32}});
-    const glm::vec3 pouch = figure.trunk.Point(figure.trunk.AtHeight(1.03f), 148, 0.018f);
+    const Vec3 pouch = figure.trunk.Point(figure.trunk.AtHeight(1.03f), 148, 0.018f);
     figure.Add({.shape = Pouch(pouch, {0.04f, 0.048f, 0.026f}, {8}),
                 .skin = figure.trunkSkin,
                 .paint = Tanned(color),
@@ -113,7 +113,7 @@ void AddSatchel(Figure& figure, Rgb color) {
         return trunk.Point(trunk.AtHeight(y), degrees, 0.008f);
     };
     figure.Add({.shape = {.at = strap, .near = {24, Steps(1)}}, .skin = figure.trunkSkin, .paint = Tanned(color)});
-    const glm::vec3 bag = figure.trunk.Point(figure.trunk.AtHeight(1), 150, 0.03f);
+    const Vec3 bag = figure.trunk.Point(figure.trunk.AtHeight(1), 150, 0.03f);
     const auto paint = [color](const Spot& spot) {
         return color * Leather(spot.position) * Seam(spot.position.y, 0.99f);
     };
@@ -162,4 +162,4 @@ void AddGear(Figure& figure) {
     if (gear.epaulettes) AddEpaulettes(figure, *gear.epaulettes);
 }
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace mt::people {
+namespace mt::assets::people {
 namespace {
 
 using Json = nlohmann::json;
@@ -16,11 +16,11 @@ using Json = nlohmann::json;
 enum ComponentType { UnsignedByte = 5121, UnsignedShort = 5123, Float = 5126 };
 
 /// The file's axes are the game's mirrored in x.
-glm::vec3 ToFile(glm::vec3 vector) {
+Vec3 ToFile(Vec3 vector) {
     return {-vector.x, vector.y, vector.z};
 }
 
-Json Triple(glm::vec3 vector) {
+Json Triple(Vec3 vector) {
     return {vector.x, vector.y, vector.z};
 }
 
@@ -70,11 +70,11 @@ struct Document {
     }
 };
 
-size_t AddPositions(Document& document, std::vector<glm::vec3> positions) {
+size_t AddPositions(Document& document, std::vector<Vec3> positions) {
     std::ranges::transform(positions, positions.begin(), ToFile);
-    glm::vec3 low = positions.front();
-    glm::vec3 high = low;
-    for (const glm::vec3& position : positions) {
+    Vec3 low = positions.front();
+    Vec3 high = low;
+    for (const Vec3& position : positions) {
         low = glm::min(low, position);
         high = glm::max(high, position);
     }
@@ -86,10 +86,10 @@ size_t AddPositions(Document& document, std::vector<glm::vec3> positions) {
 /// Keeps the four strongest bones of each vertex.
 void AddSkinning(Document& document, Json& attributes, const std::vector<Weights>& all) {
     std::vector<glm::u8vec4> joints;
-    std::vector<glm::vec4> shares;
+    std::vector<Vec4> shares;
     for (Weights weights : all) {
         glm::u8vec4& joint = joints.emplace_back(0);
-        glm::vec4 share{0};
+        Vec4 share{0};
         for (int i = 0; i < 4; ++i) {
             const auto strongest = std::ranges::max_element(weights);
             joint[i] = std::uint8_t(strongest - weights.begin());
@@ -102,7 +102,7 @@ void AddSkinning(Document& document, Json& attributes, const std::vector<Weights
 }
 
 size_t AddMeshNode(Document& document, const char* name, const SkinnedMesh& mesh) {
-    std::vector<glm::vec3> normals = mesh.normals;
+    std::vector<Vec3> normals = mesh.normals;
     std::ranges::transform(normals, normals.begin(), ToFile);
     Json attributes;
     attributes["POSITION"] = AddPositions(document, mesh.positions);
@@ -113,8 +113,9 @@ size_t AddMeshNode(Document& document, const char* name, const SkinnedMesh& mesh
     Json primitives;
     for (int dye = 0; dye < DyeCount; ++dye) {
         std::vector<std::uint16_t> indices;
-        for (const glm::u16vec3 corners : mesh.triangles[dye])
+        for (const glm::u16vec3 corners : mesh.triangles[dye]) {
             indices.insert(indices.end(), {corners.x, corners.z, corners.y});
+        }
         const size_t accessor = document.AddAccessor(indices, "SCALAR", UnsignedShort);
         primitives.push_back({{"attributes", attributes}, {"indices", accessor}, {"material", dye}});
     }
@@ -127,7 +128,7 @@ void AddSkeleton(Document& document, const Skeleton& skeleton) {
     Json joints;
     std::vector<glm::mat4> inverseBinds;
     for (const Skeleton::Joint& joint : skeleton.joints) {
-        const glm::vec3 origin = joint.parent < 0 ? glm::vec3(0) : skeleton.joints[joint.parent].position;
+        const Vec3 origin = joint.parent < 0 ? Vec3(0) : skeleton.joints[joint.parent].position;
         const size_t node =
             document.Append("nodes", {{"name", joint.name}, {"translation", Triple(ToFile(joint.position - origin))}});
         if (joint.parent >= 0) document.json["nodes"][joint.parent]["children"].push_back(node);
@@ -176,4 +177,4 @@ std::string EncodeGlb(const Look& look, const Skeleton& skeleton, const SkinnedM
     return document.Pack();
 }
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

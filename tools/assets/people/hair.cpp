@@ -1,19 +1,19 @@
 #include "people/figure.h"
 
-namespace mt::people {
+namespace mt::assets::people {
 namespace {
 
-constexpr glm::vec3 SkullCenter{0, 1.68f, -0.013f};
+constexpr Vec3 SkullCenter{0, 1.68f, -0.013f};
 constexpr float Crown = 1.793f;
 
-glm::vec3 Outward(glm::vec3 point) {
+Vec3 Outward(Vec3 point) {
     return glm::normalize(point - SkullCenter);
 }
 
 /// Strands run along v; `strands` is how many go round the patch.
 Painter Combed(float strands) {
     return [strands](const Spot& spot) {
-        const glm::vec3 at{spot.u * strands, spot.v, spot.position.x * 9};
+        const Vec3 at{spot.u * strands, spot.v, spot.position.x * 9};
         const float streaks = 0.11f * Mottle(at, {1, 1.2f, 1}) + 0.07f * Mottle(at, {0.3f, 0.8f, 1});
         return Rgb((0.78f + streaks) * glm::mix(0.78f, 1.05f, Ramp(1.62f, 1.78f, spot.position.y)));
     };
@@ -41,8 +41,8 @@ float Volume(Hairstyle style, float degrees, float v) {
 
 /// A lock that grows from one place on the skull to another (bearing, height) and lifts off it toward its tip.
 struct Lock {
-    glm::vec2 root;
-    glm::vec2 tip;
+    Vec2 root;
+    Vec2 tip;
     float width;
     float lift;
 };
@@ -66,8 +66,8 @@ constexpr std::array PartedLocks{
 void AddLocks(Figure& figure, std::span<const Lock> locks) {
     for (const Lock& lock : locks) {
         const auto along = [&](float share, float lift) {
-            const glm::vec2 place = glm::mix(lock.root, lock.tip, glm::vec2(share, share * (0.4f + 0.6f * share)));
-            const glm::vec3 point = figure.OnSkull(place.x, place.y);
+            const Vec2 place = glm::mix(lock.root, lock.tip, Vec2(share, share * (0.4f + 0.6f * share)));
+            const Vec3 point = figure.OnSkull(place.x, place.y);
             return point + Outward(point) * lift;
         };
         const Shape shape = Sweep({{along(0, 0.008f), lock.width * 0.6f, 0.005f},
@@ -106,7 +106,7 @@ Shape Scalp(const Figure& figure, std::function<float(float)> edge, std::functio
         const float degrees = HeadBearing(u);
         const float rise = Curve(
             {{0, 0}, {1 / 6.f, 0.1f}, {2 / 6.f, 0.36f}, {3 / 6.f, 0.6f}, {4 / 6.f, 0.8f}, {5 / 6.f, 0.93f}, {1, 1}}, v);
-        const glm::vec3 point = skull.Point(skull.AtHeight(glm::mix(edge(degrees), Crown, rise)), degrees);
+        const Vec3 point = skull.Point(skull.AtHeight(glm::mix(edge(degrees), Crown, rise)), degrees);
         return point + Outward(point) * thickness(degrees, v);
     };
     return {.at = at, .near = {HeadColumns.near, Steps(6)}, .far = {HeadColumns.far, {0, 2 / 6.f, 4 / 6.f, 1}, 0.012f}};
@@ -128,4 +128,4 @@ void AddHair(Figure& figure) {
     if (hair.moustache) AddMoustache(figure);
 }
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

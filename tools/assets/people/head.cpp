@@ -1,11 +1,11 @@
 #include "people/figure.h"
 
-namespace mt::people {
+namespace mt::assets::people {
 namespace {
 
-glm::vec3 Sculpt(glm::vec3 point) {
+Vec3 Sculpt(Vec3 point) {
     if (point.z < 0) return point;
-    const glm::vec2 folded{std::abs(point.x), point.y};
+    const Vec2 folded{std::abs(point.x), point.y};
     const float socket = Glow(folded, {0.031f, 1.675f}, {0.02f, 0.013f});
     const float cheekbone = Glow(folded, {0.05f, 1.645f}, {0.02f, 0.016f});
     const float hollow = Glow(folded, {0.045f, 1.605f}, {0.018f, 0.02f});
@@ -74,4 +74,4 @@ void AddHead(Figure& figure) {
     AddNeck(figure);
 }
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

@@ -1,6 +1,6 @@
 #include "people/figure.h"
 
-namespace mt::people {
+namespace mt::assets::people {
 namespace {
 
 constexpr Rgb Brass{0.88f, 0.7f, 0.28f};
@@ -37,7 +37,7 @@ void AddPeakedCap(Figure& figure) {
                        {1.795f, 0.119f, 0.126f, -0.14f, Key},
                        {1.808f, 0.113f, 0.12f, -0.134f},
                        {1.818f, 0, 0, 0}}};
-    const auto raiseFront = [](glm::vec3 point) {
+    const auto raiseFront = [](Vec3 point) {
         point.y += 0.17f * point.z * Ramp(1.757f, 1.795f, point.y);
         return point;
     };
@@ -117,4 +117,4 @@ void AddHeadgear(Figure& figure) {
     if (figure.look.gear.mask) AddMask(figure, *figure.look.gear.mask);
 }
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

@@ -1,6 +1,6 @@
 #include "people/figure.h"
 
-namespace mt::people {
+namespace mt::assets::people {
 namespace {
 
 constexpr int JacketColumns = 18;
@@ -13,23 +13,23 @@ float Opening(const Jacket& jacket, float y) {
 }
 
 /// A broad and a narrow band that meet in a point between the shoulder blades.
-float Chevrons(glm::vec2 at) {
+float Chevrons(Vec2 at) {
     const float height = at.y - 0.45f * at.x;
     return Stripe(height, 1.255f, 0.019f) + Stripe(height, 1.215f, 0.006f);
 }
 
-float FrontDetails(const Look& look, glm::vec2 at) {
+float FrontDetails(const Look& look, Vec2 at) {
     const float width = look.physique.chest;
     float shade = look.physique.bust > 0 ? 1 : Pocket(at, {0.102f * width, 1.3f}, {0.038f, 0.045f});
     if (!look.jacket.buttons) return shade * (1 - 0.55f * Stroke(at, {0.1f, 1.1f}, {0.128f, 1.01f}, 0.003f));
     shade *= Pocket(at, {0.112f * look.physique.hips, 0.955f}, {0.045f, 0.05f});
-    for (const float y : {0.98f, 1.08f, 1.18f, 1.27f}) shade *= 1 - 0.6f * Oval(at, {0.03f, y}, glm::vec2(0.008f));
+    for (const float y : {0.98f, 1.08f, 1.18f, 1.27f}) shade *= 1 - 0.6f * Oval(at, {0.03f, y}, Vec2(0.008f));
     return shade;
 }
 
 Rgb PaintJacket(const Look& look, const Spot& spot) {
-    const glm::vec3 point = spot.position;
-    const glm::vec2 at = spot.Folded();
+    const Vec3 point = spot.position;
+    const Vec2 at = spot.Folded();
     const float fromEdge = std::min(spot.u, 1 - spot.u);
     float shade = Fabric(point) * Creases(point, 1.07f, 0.09f) * Seam(point.z, -0.012f);
     shade *= Seam(point.y, look.jacket.hem + 0.04f) * (1 - 0.2f * Ramp(0.04f, 0.035f, point.y - look.jacket.hem));
@@ -94,7 +94,7 @@ void AddCollar(Figure& figure) {
     const Profile collar{{ring(1.497f, 0.042f), ring(1.555f, 0.012f), ring(1.556f, 0.004f), ring(1.5f, -0.002f)}};
     Shape shape = Loft(collar, {12});
     shape.at = [collar, opening = figure.look.jacket.openAtNeck](float u, float v) {
-        glm::vec3 point = collar.Point(collar.Along(v), glm::mix(opening, 360 - opening, u));
+        Vec3 point = collar.Point(collar.Along(v), glm::mix(opening, 360 - opening, u));
         point.y -= 0.032f * Ramp(-0.04f, 0.07f, point.z);
         return point;
     };
@@ -113,4 +113,4 @@ void AddJacket(Figure& figure) {
     if (!look.gear.loweredHood && !look.gear.scarf && look.headgear != Headgear::Hood) AddCollar(figure);
 }
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

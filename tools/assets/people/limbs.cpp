@@ -1,7 +1,7 @@
 // Arms, hands, legs and shoes. Each is built on the right side and mirrored.
 #include "people/figure.h"
 
-namespace mt::people {
+namespace mt::assets::people {
 namespace {
 
 constexpr float TuckedFrom = 0.16f;  ///< Boots taller than this go over the trousers.
@@ -36,7 +36,7 @@ void AddSleeve(Figure& figure) {
 /// Hands are modelled from the wrist down, the palm toward -x and the thumb in front.
 void AddHandPart(Figure& figure, Shape shape, Painter paint) {
     const float size = glm::mix(1.0f, figure.look.physique.limbs, 0.7f);
-    const auto toWrist = [size](glm::vec3 point) { return point * size - glm::vec3(0, WristDrop, 0); };
+    const auto toWrist = [size](Vec3 point) { return point * size - Vec3(0, WristDrop, 0); };
     figure.Add({.shape = figure.OnArm(Moved(std::move(shape), toWrist)),
                 .skin = figure.armSkin,
                 .paint = std::move(paint),
@@ -56,7 +56,7 @@ void AddHand(Figure& figure) {
 
     const Painter digit = [skin, covering](const Spot& spot) { return spot.v < 0.3f ? covering : skin; };
     for (const auto& [z, length] : {std::pair{0.031f, 0.95f}, {0.0105f, 1.0f}, {-0.01f, 0.95f}, {-0.03f, 0.8f}}) {
-        const auto joint = [z, length](float x, float y) { return glm::vec3(x * length, -0.085f + y * length, z); };
+        const auto joint = [z, length](float x, float y) { return Vec3(x * length, -0.085f + y * length, z); };
         AddHandPart(figure,
                     Sweep({{joint(0.002f, 0), 0.013f, 0.012f},
                            {joint(-0.008f, -0.046f), 0.0115f, 0.0118f},
@@ -102,7 +102,7 @@ Profile LegProfile(const Figure& figure) {
 }
 
 Rgb PaintTrousers(const Look& look, float legX, const Spot& spot) {
-    const glm::vec3 point = spot.position;
+    const Vec3 point = spot.position;
     float shade = Fabric(point) * Creases(point, 0.49f, 0.07f) * Creases(point, look.bootTop + 0.04f, 0.07f) *
                   Creases(point, 0.83f, 0.05f) * Seam(point.z, -0.004f);
     const float worn = Glow(spot.Folded(), {legX, 0.64f}, {0.05f, 0.2f});
@@ -129,7 +129,7 @@ void AddTrousers(Figure& figure, const Profile& leg) {
 }
 
 Rgb PaintShoe(const Look& look, float legX, const Spot& spot) {
-    const glm::vec3 point = spot.position;
+    const Vec3 point = spot.position;
     Rgb color = look.shoes * Leather(point) * Seam(point.z, 0.125f) * Seam(point.y, look.bootTop - 0.03f);
     const float lacing = Stripe(point.x, legX, 0.017f) * Ramp(0, 0.01f, point.z) * Ramp(0.115f, 0.11f, point.z);
     const float laces = Ramp(-0.2f, 0.4f, std::sin((point.y - point.z) * 260));
@@ -171,4 +171,4 @@ void AddLegs(Figure& figure) {
     AddShoe(figure, leg);
 }
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

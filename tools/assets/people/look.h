@@ -1,14 +1,14 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include <optional>
 #include <span>
 #include <string_view>
 
-namespace mt::people {
+#include "engine/base/math.h"
 
-using Rgb = glm::vec3;  ///< As on screen (sRGB), 0 to 1.
+namespace mt::assets::people {
+
+using Rgb = Vec3;  ///< As on screen (sRGB), 0 to 1.
 
 /// Factors on the one body that everybody shares. Heights never change: the game hangs props at fixed ones.
 struct Physique {
@@ -76,4 +76,4 @@ struct Look {
 
 std::span<const Look> Cast();
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

@@ -1,6 +1,6 @@
 #include "people/patch.h"
 
-namespace mt::people {
+namespace mt::assets::people {
 namespace {
 
 constexpr float WeldDistance = 1e-5f;
@@ -11,15 +11,15 @@ void AddVertices(SkinnedMesh& mesh, const Patch& patch, const Grid& grid, const 
             const float u = float(column) / float(grid.columns);
             mesh.positions.push_back(patch.shape.at(u, v));
             mesh.normals.emplace_back(0);
-            mesh.uvs.push_back(region.corner + region.size * glm::vec2(u, v));
+            mesh.uvs.push_back(region.corner + region.size * Vec2(u, v));
             mesh.weights.push_back(patch.skin(mesh.positions.back()));
         }
     }
 }
 
 void AddTriangle(SkinnedMesh& mesh, Dye dye, glm::uvec3 corners) {
-    const glm::vec3 origin = mesh.positions[corners.x];
-    const glm::vec3 normal = glm::cross(mesh.positions[corners.y] - origin, mesh.positions[corners.z] - origin);
+    const Vec3 origin = mesh.positions[corners.x];
+    const Vec3 normal = glm::cross(mesh.positions[corners.y] - origin, mesh.positions[corners.z] - origin);
     if (glm::length(normal) < 1e-8f) return;  // collapsed at a pole
     for (int i = 0; i < 3; ++i) mesh.normals[corners[i]] += glm::normalize(normal);
     mesh.triangles[int(dye)].push_back(corners);
@@ -41,9 +41,9 @@ void AddQuads(SkinnedMesh& mesh, Dye dye, const Grid& grid, unsigned first) {
 
 /// Vertices that coincide, at a patch's seam and poles, share one normal.
 void SmoothNormals(SkinnedMesh& mesh, size_t first) {
-    const std::vector<glm::vec3> own = mesh.normals;
+    const std::vector<Vec3> own = mesh.normals;
     for (size_t i = first; i < own.size(); ++i) {
-        glm::vec3 sum{0, 1e-6f, 0};
+        Vec3 sum{0, 1e-6f, 0};
         for (size_t j = first; j < own.size(); ++j) {
             if (glm::distance(mesh.positions[i], mesh.positions[j]) < WeldDistance) sum += own[j];
         }
@@ -52,7 +52,7 @@ void SmoothNormals(SkinnedMesh& mesh, size_t first) {
 }
 
 void Mirror(SkinnedMesh& mesh, Dye dye, unsigned firstVertex, size_t firstTriangle) {
-    constexpr glm::vec3 Flip{-1, 1, 1};
+    constexpr Vec3 Flip{-1, 1, 1};
     const unsigned count = unsigned(mesh.positions.size()) - firstVertex;
     for (unsigned i = firstVertex; i < firstVertex + count; ++i) {
         Weights weights;
@@ -88,4 +88,4 @@ SkinnedMesh Tessellate(std::span<const Patch> patches, std::span<const Region> r
     return mesh;
 }
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

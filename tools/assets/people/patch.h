@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-namespace mt::people {
+namespace mt::assets::people {
 
 /// The game recolours cloth and hair, so those are painted in light greys and coloured by their material.
 enum class Dye { Painted, Cloth, Hair };
@@ -24,12 +24,12 @@ struct Grid {
 
 /// Seen from outside in the game's axes, du x dv points at the viewer.
 struct Shape {
-    std::function<glm::vec3(float u, float v)> at;
+    std::function<Vec3(float u, float v)> at;
     Grid near;
     Grid far{};
 };
 
-using Skin = std::function<Weights(glm::vec3)>;
+using Skin = std::function<Weights(Vec3)>;
 using Painter = std::function<Rgb(const Spot&)>;
 
 struct Patch {
@@ -43,14 +43,14 @@ struct Patch {
 
 /// A patch's place in the texture, from 0 to 1.
 struct Region {
-    glm::vec2 corner;
-    glm::vec2 size;
+    Vec2 corner;
+    Vec2 size;
 };
 
 struct SkinnedMesh {
-    std::vector<glm::vec3> positions;
-    std::vector<glm::vec3> normals;
-    std::vector<glm::vec2> uvs;
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Vec2> uvs;
     std::vector<Weights> weights;
     std::array<std::vector<glm::uvec3>, DyeCount> triangles;
 };
@@ -59,4 +59,4 @@ enum class Detail { Near, Far };
 
 SkinnedMesh Tessellate(std::span<const Patch> patches, std::span<const Region> regions, Detail detail);
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

@@ -5,7 +5,7 @@
 #include "people/figure.h"
 #include "people/glb_writer.h"
 
-namespace mt {
+namespace mt::assets {
 namespace {
 
 /// For models that bring their own clips and no skeleton that the game can pose. The first state whose
@@ -43,10 +43,10 @@ std::string MakeModel(const people::Look& look) {
 }  // namespace
 
 void WritePeople(const std::filesystem::path& dataFolder) {
-    assets::MakeEach(people::Cast(), [&](const people::Look& look) {
-        assets::WriteAsset(dataFolder / "Likovi" / (std::string(look.name) + ".glb"), MakeModel(look));
+    MakeEach(people::Cast(), [&](const people::Look& look) {
+        WriteAsset(dataFolder / "Likovi" / (std::string(look.name) + ".glb"), MakeModel(look));
     });
-    assets::WriteAsset(dataFolder / "Animacije" / "LikKontroler.json", Controller);
+    WriteAsset(dataFolder / "Animacije" / "LikKontroler.json", Controller);
 }
 
-}  // namespace mt
+}  // namespace mt::assets

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-namespace mt {
+namespace mt::assets {
 
 /// Writes the seven people into "Likovi/" and their shared animation controller into "Animacije/".
 /// Throws when a file cannot be written.
 void WritePeople(const std::filesystem::path& dataFolder);
 
-}  // namespace mt
+}  // namespace mt::assets

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace mt::people {
+namespace mt::assets::people {
 namespace {
 
 /// The entry before a share of the way through a list, and how far it is from there to the next.
@@ -30,11 +30,11 @@ std::vector<float> KeyRows(const std::vector<Entry>& entries) {
     return rows;
 }
 
-glm::vec3 AroundKnot(const std::vector<Knot>& knots, size_t index, glm::vec3 thickAxis, float radians) {
-    const glm::vec3 before = knots[index == 0 ? 0 : index - 1].position;
-    const glm::vec3 after = knots[std::min(index + 1, knots.size() - 1)].position;
-    const glm::vec3 along = glm::normalize(after - before);
-    const glm::vec3 across = glm::normalize(glm::cross(along, thickAxis));
+Vec3 AroundKnot(const std::vector<Knot>& knots, size_t index, Vec3 thickAxis, float radians) {
+    const Vec3 before = knots[index == 0 ? 0 : index - 1].position;
+    const Vec3 after = knots[std::min(index + 1, knots.size() - 1)].position;
+    const Vec3 along = glm::normalize(after - before);
+    const Vec3 across = glm::normalize(glm::cross(along, thickAxis));
     const Knot& knot = knots[index];
     return knot.position + across * (knot.width * std::sin(radians)) +
            glm::cross(across, along) * (knot.thickness * std::cos(radians));
@@ -54,10 +54,10 @@ Ring Profile::AtHeight(float y) const {
     return Between(low, rings[upper], glm::clamp((y - low.y) / (rings[upper].y - low.y), 0.0f, 1.0f));
 }
 
-glm::vec3 Profile::Point(const Ring& ring, float degrees, float outset) const {
-    const glm::vec2 round{std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))};
-    const glm::vec2 powers = glm::pow(glm::abs(round), glm::vec2(squareness));
-    const glm::vec2 unit = round / std::pow(powers.x + powers.y, 1 / squareness);
+Vec3 Profile::Point(const Ring& ring, float degrees, float outset) const {
+    const Vec2 round{std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))};
+    const Vec2 powers = glm::pow(glm::abs(round), Vec2(squareness));
+    const Vec2 unit = round / std::pow(powers.x + powers.y, 1 / squareness);
     const float halfDepth = (ring.front - ring.back) / 2;
     return {ring.x + unit.x * (ring.halfWidth + outset), ring.y, ring.back + halfDepth + unit.y * (halfDepth + outset)};
 }
@@ -81,7 +81,7 @@ Shape Loft(const Profile& profile, Columns columns) {
             .far = {columns.far, KeyRows(profile.rings)}};
 }
 
-Shape Sweep(std::vector<Knot> knots, glm::vec3 thickAxis, Columns columns) {
+Shape Sweep(std::vector<Knot> knots, Vec3 thickAxis, Columns columns) {
     const auto at = [knots, thickAxis](float u, float v) {
         const auto [index, share] = Locate(knots.size(), v);
         const float radians = glm::radians(Bearing(u));
@@ -91,12 +91,12 @@ Shape Sweep(std::vector<Knot> knots, glm::vec3 thickAxis, Columns columns) {
     return {.at = at, .near = {columns.near, Steps(int(knots.size()) - 1)}, .far = {columns.far, KeyRows(knots)}};
 }
 
-Shape Pouch(glm::vec3 center, glm::vec3 half, Columns columns) {
+Shape Pouch(Vec3 center, Vec3 half, Columns columns) {
     const Profile unit{{{-1, 0, 0, 0}, {-0.92f, 1, 1, -1, Key}, {0.92f, 1, 1, -1, Key}, {1, 0, 0, 0}}, 6};
-    return Moved(Loft(unit, columns), [center, half](glm::vec3 point) { return center + point * half; });
+    return Moved(Loft(unit, columns), [center, half](Vec3 point) { return center + point * half; });
 }
 
-Shape Moved(Shape shape, std::function<glm::vec3(glm::vec3)> move) {
+Shape Moved(Shape shape, std::function<Vec3(Vec3)> move) {
     shape.at = [at = shape.at, move](float u, float v) { return move(at(u, v)); };
     return shape;
 }
@@ -113,10 +113,10 @@ std::vector<float> Steps(int count) {
     return steps;
 }
 
-float Curve(std::initializer_list<glm::vec2> points, float x) {
-    glm::vec2 before = *points.begin();
+float Curve(std::initializer_list<Vec2> points, float x) {
+    Vec2 before = *points.begin();
     if (x <= before.x) return before.y;
-    for (const glm::vec2& point : points) {
+    for (const Vec2& point : points) {
         if (x <= point.x) return glm::mix(before.y, point.y, (x - before.x) / (point.x - before.x));
         before = point;
     }
@@ -127,4 +127,4 @@ float Bearing(float u) {
     return 360 * u - 180;
 }
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

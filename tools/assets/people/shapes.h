@@ -2,12 +2,12 @@
 
 #include "people/patch.h"
 
-namespace mt::people {
+namespace mt::assets::people {
 
 /// Marks the rings and knots that the far mesh keeps besides the first and the last.
 constexpr bool Key = true;
 
-/// A level cut through a body part: a rounded outline from `back` to `front` in z, centerd on `x`.
+/// A level cut through a body part: a rounded outline from `back` to `front` in z, centred on `x`.
 struct Ring {
     float y;
     float halfWidth;
@@ -25,7 +25,7 @@ struct Profile {
     /// The cut at a share of the way through the list.
     Ring Along(float v) const;
     Ring AtHeight(float y) const;
-    glm::vec3 Point(const Ring& ring, float degrees, float outset = 0) const;
+    Vec3 Point(const Ring& ring, float degrees, float outset = 0) const;
     /// Drops what lies below `y` and starts with the cut there.
     Profile Above(float y) const;
     Profile Below(float y) const;
@@ -41,27 +41,27 @@ Shape Loft(const Profile& profile, Columns columns);
 
 /// A point of a sweep's path, with the radii across the path and along the sweep's `thickAxis`.
 struct Knot {
-    glm::vec3 position;
+    Vec3 position;
     float width;
     float thickness;
     bool key = false;
 };
 
 /// A tube along a path: fingers, locks of hair, straps.
-Shape Sweep(std::vector<Knot> knots, glm::vec3 thickAxis, Columns columns);
+Shape Sweep(std::vector<Knot> knots, Vec3 thickAxis, Columns columns);
 
 /// A box with soft edges.
-Shape Pouch(glm::vec3 center, glm::vec3 half, Columns columns);
+Shape Pouch(Vec3 center, Vec3 half, Columns columns);
 
-Shape Moved(Shape shape, std::function<glm::vec3(glm::vec3)> move);
+Shape Moved(Shape shape, std::function<Vec3(Vec3)> move);
 /// The same surface seen from within.
 Shape Lining(Shape shape);
 
 /// `count` even steps from 0 to 1.
 std::vector<float> Steps(int count);
 /// The broken line through points ordered by x, level beyond its ends.
-float Curve(std::initializer_list<glm::vec2> points, float x);
+float Curve(std::initializer_list<Vec2> points, float x);
 /// Where a closed shape's `u` lies: -180 at the seam, 0 in front.
 float Bearing(float u);
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

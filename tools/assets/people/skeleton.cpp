@@ -2,7 +2,7 @@
 
 #include "people/paint.h"
 
-namespace mt::people {
+namespace mt::assets::people {
 namespace {
 
 /// Arms rest as far from the body as the game carries them, where the skin then deforms least.
@@ -11,7 +11,7 @@ constexpr float HipJointHeight = 0.93f;
 constexpr float KneeHeight = 0.505f;
 constexpr float AnkleHeight = 0.08f;
 /// A dying body tips round this point and sinks by a fixed share of its legs; from here it comes to lie on the ground.
-constexpr glm::vec3 PelvisPivot{0, 0.8f, 0.02f};
+constexpr Vec3 PelvisPivot{0, 0.8f, 0.02f};
 
 }  // namespace
 
@@ -45,7 +45,7 @@ Skeleton::Skeleton(const Physique& physique) {
     joints[UpperLeg] = {"J_Bip_R_UpperLeg", Hips, {legX, HipJointHeight, 0}};
     joints[LowerLeg] = {"J_Bip_R_LowerLeg", UpperLeg, {legX, KneeHeight, 0}};
     joints[Foot] = {"J_Bip_R_Foot", LowerLeg, {legX, AnkleHeight, 0}};
-    joints[Toe] = {"J_Bip_R_ToeBase", Foot, joints[Foot].position + 0.14f * glm::vec3(0, -0.35f, 1)};
+    joints[Toe] = {"J_Bip_R_ToeBase", Foot, joints[Foot].position + 0.14f * Vec3(0, -0.35f, 1)};
 
     for (int bone = UpperArm; bone <= Toe; ++bone) {
         Joint& left = joints[Opposite(bone)] = joints[bone];
@@ -55,13 +55,13 @@ Skeleton::Skeleton(const Physique& physique) {
     }
 }
 
-glm::vec3 Skeleton::FromArm(glm::vec3 point) const {
+Vec3 Skeleton::FromArm(Vec3 point) const {
     const float c = std::cos(ArmSpreadRadians);
     const float s = std::sin(ArmSpreadRadians);
-    return joints[UpperArm].position + glm::vec3(c * point.x - s * point.y, s * point.x + c * point.y, point.z);
+    return joints[UpperArm].position + Vec3(c * point.x - s * point.y, s * point.x + c * point.y, point.z);
 }
 
-Weights Skeleton::TrunkWeights(glm::vec3 point) const {
+Weights Skeleton::TrunkWeights(Vec3 point) const {
     const Weights thighs = Blend(Only(Opposite(UpperLeg)), Only(UpperLeg), Ramp(-0.05f, 0.05f, point.x));
     // The lap folds right at the hip joint; the seat stays with the pelvis further down.
     const float fold = HipJointHeight - 0.06f * Ramp(0.05f, -0.08f, point.z);
@@ -70,13 +70,13 @@ Weights Skeleton::TrunkWeights(glm::vec3 point) const {
     return Blend(weights, Only(Chest), Ramp(1.15f, 1.33f, point.y));
 }
 
-Weights Skeleton::NeckWeights(glm::vec3 point) const {
+Weights Skeleton::NeckWeights(Vec3 point) const {
     const Weights low = Blend(Only(Chest), Only(Neck), Ramp(1.49f, 1.55f, point.y));
     return Blend(low, Only(Head), Ramp(1.53f, 1.6f, point.y));
 }
 
-Weights Skeleton::ArmWeights(glm::vec3 point) const {
-    const glm::vec3 shoulder = joints[UpperArm].position;
+Weights Skeleton::ArmWeights(Vec3 point) const {
+    const Vec3 shoulder = joints[UpperArm].position;
     const float drop = glm::dot(point - shoulder, FromArm({0, -1, 0}) - shoulder);
     const float outward = point.x - shoulder.x;
     Weights weights = Blend(Only(Chest), Only(UpperArm), Ramp(-0.1f, 0.03f, drop + outward * 0.8f));
@@ -84,10 +84,10 @@ Weights Skeleton::ArmWeights(glm::vec3 point) const {
     return Blend(weights, Only(Hand), Ramp(WristDrop - 0.02f, WristDrop + 0.02f, drop));
 }
 
-Weights Skeleton::LegWeights(glm::vec3 point) const {
+Weights Skeleton::LegWeights(Vec3 point) const {
     Weights weights = Blend(TrunkWeights(point), Only(UpperLeg), Ramp(0.87f, 0.76f, point.y));
     weights = Blend(weights, Only(LowerLeg), Ramp(KneeHeight + 0.06f, KneeHeight - 0.06f, point.y));
     return Blend(weights, Only(Foot), Ramp(0.17f, 0.08f, point.y));
 }
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

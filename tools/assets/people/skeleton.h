@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace mt::people {
+namespace mt::assets::people {
 
 /// The left side's bones follow the right side's in the same order.
 enum Bone { Hips, Spine, Chest, Neck, Head, UpperArm, LowerArm, Hand, UpperLeg, LowerLeg, Foot, Toe };
@@ -29,20 +29,20 @@ struct Skeleton {
     struct Joint {
         std::string name;
         int parent = -1;
-        glm::vec3 position{};  ///< From the soles, not from the parent.
+        Vec3 position{};  ///< From the soles, not from the parent.
     };
 
     explicit Skeleton(const Physique& physique);
 
     /// Places a point of a right arm that was modelled hanging straight down from the origin.
-    glm::vec3 FromArm(glm::vec3 point) const;
+    Vec3 FromArm(Vec3 point) const;
 
-    Weights TrunkWeights(glm::vec3 point) const;
-    Weights NeckWeights(glm::vec3 point) const;
-    Weights ArmWeights(glm::vec3 point) const;
-    Weights LegWeights(glm::vec3 point) const;
+    Weights TrunkWeights(Vec3 point) const;
+    Weights NeckWeights(Vec3 point) const;
+    Weights ArmWeights(Vec3 point) const;
+    Weights LegWeights(Vec3 point) const;
 
     std::array<Joint, BoneCount> joints;
 };
 
-}  // namespace mt::people
+}  // namespace mt::assets::people

@@ -28,7 +28,7 @@ layout(std140) uniform Frame {
     vec4 sunDirection;      // toward the light; w: shadow strength
     vec4 sunColor;          // w: a shadow texel in metres
     vec4 clusterScale;      // tiles per pixel in x and y, slices per root metre, shadowed light count
-    vec4 mottleOrigin;      // the eye, wrapped to the mottle's period; w: 1 / period
+    vec4 mottleOrigin;      // the eye, wrapped to the mottle's period
     ShadowedLight shadowedLights[MAX_SHADOWED_LIGHTS];
 };
 

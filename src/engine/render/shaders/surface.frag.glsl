@@ -5,6 +5,7 @@ uniform sampler2D mottle;
 uniform vec4 baseColor;
 uniform vec4 emission;  // w: 0 when the surface only adds light
 uniform vec4 finish;    // smoothness, metallic, variation, 1 when opaque
+uniform vec4 mottling;  // xyz: repeats to a metre; w: 1 when the base map multiplies the emission
 
 in vec3 vPosition;
 in vec3 vNormal;
@@ -36,17 +37,20 @@ vec3 Shade(vec3 albedo, float opacity, float smoothness) {
 
 void main() {
     vec4 base = vec4(baseColor.rgb, 1.0);
+    vec3 glow = emission.rgb;
     float smoothness = finish.x;
 #ifdef VERTEX_COLORS
     base.rgb *= vColor;
 #endif
 #ifdef BASE_MAP
     vec4 texel = texture(baseMap, vUv);
-    base *= vec4(ToLinear(texel.rgb), texel.a);
+    texel.rgb = ToLinear(texel.rgb);
+    base *= texel;
+    glow *= mix(vec3(1.0), texel.rgb, mottling.w);
 #endif
 #ifdef MOTTLE
     // Broad stains hide the tiling; the dark ones are damp, and so a little glossier.
-    vec3 place = (vPosition + mottleOrigin.xyz) * mottleOrigin.w;
+    vec3 place = (vPosition + mottleOrigin.xyz) * mottling.xyz;
     float stain = (texture(mottle, place.xz + place.y).r * 2.0 - 1.0) * finish.z;
     base.rgb *= 1.0 + stain;
     smoothness = clamp(smoothness * (1.0 - 0.7 * stain), 0.0, 1.0);
@@ -64,5 +68,5 @@ void main() {
     vec3 color = Shade(base.rgb, opacity, smoothness);
 #endif
     float cover = opacity * emission.w;
-    result = vec4(mix(fog.rgb * cover, color + emission.rgb, Visibility(dot(vPosition, vPosition))), cover) * presence;
+    result = vec4(mix(fog.rgb * cover, color + glow, Visibility(dot(vPosition, vPosition))), cover) * presence;
 }

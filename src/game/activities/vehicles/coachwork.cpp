@@ -108,6 +108,8 @@ void Coachwork::AddPoliceLivery(Node& vehicle) {
     const float flank = _model.width / 2;
     AddPair(blue, {flank + 0.007f, 0.52f, 0}, {0.01f, 0.17f, 3.9f});
     AddPair(blue, {flank + 0.007f, 0.74f, 0}, {0.01f, 0.03f, 3.9f});
+    // The dark lettering could not be read on the stripe itself.
+    AddPair(Mats::Solid(Colors::White, 0.5f), {flank + 0.014f, 0.52f, 0}, {0.01f, 0.38f, 1.9f});
     _body.Box(blue, {0, 0.9f, 1.3f}, {1.2f, 0.01f, 1});
     for (const float side : {-1.0f, 1.0f}) {
         Signs::Add(vehicle, {.text = "POLICIJA",

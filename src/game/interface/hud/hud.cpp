@@ -15,6 +15,7 @@
 #include "game/interface/hud/power_bar.h"
 #include "game/interface/hud/speedometer.h"
 #include "game/interface/hud/status_panel.h"
+#include "game/interface/kit/scrim.h"
 #include "game/interface/kit/ui_kit.h"
 #include "game/interface/map/map_view.h"
 #include "game/interface/map/minimap.h"
@@ -27,11 +28,13 @@ constexpr int CanvasOrder = 10;
 constexpr MessageFeed::Style NoteStyle{.fontSize = 18, .mostLines = 6, .seconds = 4};
 
 void AddKeyHints(Widget& root) {
-    UiKit::Label(root,
+    Widget& strip = root.Add<Scrim>("tipke");
+    strip.Anchor({0, 0}, {1, 0}, {250, 8}, {-24, 30});  // Clear of the place name under the minimap.
+    UiKit::Label(strip,
                  "WASD kretanje · Miš kamera · SHIFT sprint · SPACE skok · CTRL čučanj · E interakcija · "
                  "Lijevi klik napad · TAB inventar · J misije · M mapa · ESC pauza",
                  14, UiKit::Muted, Align::LowerLeft)
-        .Anchor({0, 0}, {1, 0}, {250, 8}, {-24, 30});  // Clear of the place name under the minimap.
+        .Stretch();
 }
 
 }  // namespace
@@ -53,7 +56,7 @@ void Hud::Build(Widget& canvas) {
     Root().Add<ObjectivePanel>("cilj");
     Root().Add<Speedometer>("brzinomjer");
 
-    _prompt = UiKit::Label(Root(), "", 22, UiKit::TextC, Align::Center);
+    _prompt = UiKit::Label(Root(), "", 22, UiKit::TextC, Align::Center).SetOutline(UiKit::Bg, 1);
     _prompt->Pin(Align::LowerCenter, {0, 130}, {700, 40});
 
     _notes = Root().Add<MessageFeed>("obavijesti", NoteStyle);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "game/interface/kit/scrim.h"
 
 namespace mt {
 
 class Label;
 
 /// Top right: what to do next, and the way there.
-class ObjectivePanel final : public Widget {
+class ObjectivePanel final : public Scrim {
 private:
     void OnAdded() override;
 

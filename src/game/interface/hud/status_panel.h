@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/ui/image.h"
+#include "game/interface/kit/scrim.h"
 
 namespace mt {
 
 class Label;
 
 /// Top left: the hero's name, his health, stamina and energy, and his level and money.
-class StatusPanel final : public Widget {
+class StatusPanel final : public Scrim {
 private:
     void OnAdded() override;
     void Update() override;

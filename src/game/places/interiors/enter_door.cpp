@@ -16,8 +16,8 @@ constexpr float Doorstep = 1.3f;  ///< How far in front of the door one comes ou
 
 void BuildDoor(Node& door, PlaceKind kind) {
     const MaterialPtr frame = Mats::Solid({0.12f, 0.12f, 0.13f}, 0.5f, 0.4f);
-    const MaterialPtr leaf =
-        IsHome(kind) ? Mats::Solid({0.3f, 0.18f, 0.1f}) : Mats::Solid({0.9f, 0.75f, 0.45f}, 0.9f, 0, true);
+    const MaterialPtr leaf = IsHome(kind) ? Mats::Solid({0.3f, 0.18f, 0.1f})
+                                          : Mats::Patterned(Mats::Solid({0.9f, 0.75f, 0.45f}, 0.9f, 0, true), "vrata");
     ProcMesh mesh;
     mesh.Box(frame, {0, 1.25f, -0.02f}, {1.9f, 2.6f, 0.14f});
     mesh.Box(leaf, {0, 1.2f, 0.06f}, {1.5f, 2.3f, 0.05f});

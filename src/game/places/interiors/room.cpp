@@ -9,6 +9,7 @@
 #include "game/core/interaction/usable.h"
 #include "game/core/state/game_state.h"
 #include "game/geometry/mats.h"
+#include "game/geometry/primitives.h"
 #include "game/places/interiors/enter_door.h"
 #include "game/places/interiors/interior.h"
 
@@ -46,6 +47,12 @@ void Paint(Node& block, const MaterialPtr& material) {
     block.Get<MeshRenderer>()->SetMaterial(material);
 }
 
+/// The town by night, or dark glass without that picture.
+MaterialPtr WindowMaterial() {
+    const MaterialPtr view = LoadMaterial("Materijali/nocni_pogled");
+    return view ? view : Mats::Solid({0.03f, 0.05f, 0.09f}, 0.95f, 0.2f);
+}
+
 void BuildShell(Room& room, const RoomPlan& plan) {
     Builder& b = room.builder;
     const Vec3 slab{plan.width + 2 * WallThickness, SlabThickness, plan.depth + 2 * WallThickness};
@@ -61,8 +68,8 @@ void BuildShell(Room& room, const RoomPlan& plan) {
 void BuildWindowsAndLamps(Room& room, const RoomPlan& plan) {
     Builder& b = room.builder;
     for (const float side : {-1.0f, 1.0f}) {
-        Paint(b.Trim({side * 0.3f * plan.width, 1.7f, room.hd - 0.01f}, {1.4f, 1.2f, 0.04f}, "beton"),
-              Mats::Solid({0.03f, 0.05f, 0.09f}, 0.95f, 0.2f));
+        Primitives::Add(room.Root(), "prozor", Shape::Cube, WindowMaterial(),
+                        {side * 0.3f * plan.width, 1.7f, room.hd - 0.01f}, {1.4f, 1.2f, 0.04f});
         const float x = side * 0.22f * plan.width;
         b.PointLight({x, plan.height - 0.4f, 0}, plan.light, 2.6f, 0.9f * std::max(plan.width, plan.depth));
         b.Trim({x, plan.height - 0.05f, 0}, {0.8f, 0.06f, 0.8f}, "svjetlo");
@@ -99,7 +106,8 @@ void Room::Decor(Vec3 center, Vec3 size, Color color, float smoothness) {
 }
 
 void Room::Screen(Vec3 center, Vec3 size, Color color) {
-    Paint(builder.Trim(center, size, "beton"), Mats::Solid(color, 0.9f, 0, true));
+    const MaterialPtr& glass = Mats::Patterned(Mats::Solid(color, 0.9f, 0, true), "ekran");
+    Primitives::Add(Root(), "zaslon", Shape::Cube, glass, center, size);
 }
 
 void Room::Caption(const SignPlan& plan) {

@@ -21,6 +21,10 @@ MaterialPtr GroundMaterial(TexturePtr texture) {
     MaterialPtr material = Mats::Untextured(Colors::White, 0.06f);
     material->name = "teren";
     material->baseMap = std::move(texture);
+    if (const MaterialPtr grain = LoadMaterial("Materijali/uzorak_tlo")) {
+        material->grainMap = grain->baseMap;
+        material->variation = grain->variation;
+    }
     return material;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/geometry/foliage.h"
 #include "game/geometry/mats.h"
 #include "game/geometry/proc_mesh.h"
 
@@ -11,20 +12,27 @@ namespace {
 struct Finish {
     Color color;
     float smoothness;
+    std::string_view pattern;
 
-    const MaterialPtr& Material() const { return Mats::Solid(color, smoothness); }
+    const MaterialPtr& Material() const { return Mats::Patterned(Mats::Solid(color, smoothness), pattern); }
 };
 
-constexpr Finish Bark{{0.22f, 0.16f, 0.11f}, 0.15f};
-constexpr Finish GreyWood{{0.16f, 0.14f, 0.13f}, 0.1f};
-constexpr Finish Needles{{0.07f, 0.15f, 0.08f}, 0.12f};
-constexpr Finish Leaves{{0.16f, 0.25f, 0.09f}, 0.12f};
-constexpr Finish RedLeaves{{0.42f, 0.11f, 0.05f}, 0.15f};
+constexpr Finish Bark{{0.22f, 0.16f, 0.11f}, 0.15f, "kora"};
+constexpr Finish GreyWood{{0.16f, 0.14f, 0.13f}, 0.1f, "kora"};
+constexpr Finish Needles{{0.07f, 0.15f, 0.08f}, 0.12f, "iglice"};
+constexpr Finish Leaves{{0.16f, 0.25f, 0.09f}, 0.12f, "lisce"};
+constexpr Finish RedLeaves{{0.42f, 0.11f, 0.05f}, 0.15f, "lisce"};
 
 constexpr Vec3 FarTrunkFoot{0, -0.2f, 0};
 
+/// The wood comes first, then the crown, if there is one.
 TreeModel Assemble(const std::string& name, const ProcMesh& near, const ProcMesh& far) {
-    return {near.BuildMesh(name), far.BuildMesh(name + "_d"), near.Materials()};
+    constexpr size_t Crown = 1;
+    constexpr float Raggedness = 0.3f;
+    const auto finish = [](const MeshPtr& mesh) {
+        return mesh->submeshes.size() > Crown ? Foliage::Ruffled(mesh, Crown, Raggedness) : mesh;
+    };
+    return {finish(near.BuildMesh(name)), finish(far.BuildMesh(name + "_d")), near.Materials()};
 }
 
 TreeModel Pine() {

@@ -22,8 +22,19 @@ constexpr float RoofRise = 1.8f;
 constexpr float WindowHeight = 1.8f;
 constexpr float OutOfWall = 0.03f;
 
+/// A face of the house spans its texture once, which would make a brick a metre long.
+const MaterialPtr& WallMaterial(int style) {
+    static std::array<MaterialPtr, WallMaterials.size()> walls;
+    MaterialPtr& wall = walls[style];
+    if (!wall) {
+        wall = Copy(Mats::Get(WallMaterials[style]));
+        wall->tiling = {3, 1.2f};
+    }
+    return wall;
+}
+
 void AddShell(ProcMesh& mesh, const TownProp& lot) {
-    const MaterialPtr& wall = Mats::Get(WallMaterials[lot.style]);
+    const MaterialPtr& wall = WallMaterial(lot.style);
     const float width = lot.size.x;
     const float length = lot.size.z;
     mesh.Box(Mats::Get("beton_tamni"), {0, -0.6f, 0}, {width + 0.3f, 1.6f, length + 0.3f});
@@ -35,7 +46,7 @@ void AddShell(ProcMesh& mesh, const TownProp& lot) {
 }
 
 void AddRoof(ProcMesh& mesh, const TownProp& lot) {
-    const MaterialPtr& tiles = Mats::Solid(RoofColors[lot.style % 2]);
+    const MaterialPtr& tiles = Mats::Patterned(Mats::Solid(RoofColors[lot.style % 2]), "crijep");
     const float run = lot.size.x / 2;
     const float pitch = Degrees(std::atan2(RoofRise, run));
     const Vec3 slab(std::hypot(run, RoofRise) + 0.5f, 0.15f, lot.size.z + 0.6f);
@@ -58,8 +69,8 @@ void AddWindows(ProcMesh& mesh, const TownProp& lot) {
                             Vec2(-side, 0)};
     std::uint32_t lights = WNoise::Hash(static_cast<int>(lot.p.x), static_cast<int>(lot.p.z), 9);
     for (const Vec2& place : places) {
-        const MaterialPtr& pane =
-            (lights & 3) == 0 ? Mats::Solid(LitPane, 0.6f, 0, true) : Mats::Solid(DarkPane, 0.9f, 0.2f);
+        const MaterialPtr& pane = (lights & 3) == 0 ? Mats::Patterned(Mats::Solid(LitPane, 0.6f, 0, true), "sobe")
+                                                    : Mats::Solid(DarkPane, 0.9f, 0.2f);
         const bool inSideWall = place.y == 0;
         mesh.Box(pane, FromGround(place, WindowHeight), inSideWall ? Vec3(0.05f, 1, 1) : Vec3(1, 1, 0.05f));
         lights >>= 1;
