@@ -63,7 +63,7 @@ void StandAt(Vec3 spot, float yaw) {
 
 /// That far from the middle of the nearest village, on the side of its woods.
 Vec3 Outskirts(float metres) {
-    return FromGround(Views::Grad(TownKind::Village)->center) + YawDirection(TowardWoods) * metres;
+    return FromGround(Views::Grad(TownKind::Village)->c) + YawDirection(TowardWoods) * metres;
 }
 
 /// With a record to show. Nobody comes for it.
