@@ -86,14 +86,6 @@ Vec3 Destination() {
     return exam->sheet.stage == ExamSheet::Boarding ? exam->car->Position() : exam->route[exam->sheet.stage - 1];
 }
 
-/// The candidate must see the road through it.
-MaterialPtr BeaconMaterial() {
-    MaterialPtr material = Mats::Untextured(BeaconColor, 0.9f);
-    material->blend = Blend::Alpha;
-    material->emission = BeaconColor.Brightened(BeaconColor.a);
-    return material;
-}
-
 /// Brings the objective line, the map's target and the beacon up to date with the stage.
 void AnnounceStage() {
     Jobs::Job& job = *Jobs::Active;

@@ -37,7 +37,8 @@ const TownLook& LookOf(TownKind kind) {
 }
 
 Widget& AddName(Widget& parent, std::string_view name, float size, float opacity, bool bold) {
-    return UiKit::Label(parent, name, size, Color::Shade(1, opacity), Align::Center).SetBold(bold).Resize(NameBox);
+    Label& label = UiKit::Label(parent, name, size, Color::Shade(1, opacity), Align::Center);
+    return label.SetBold(bold).SetOutline(UiKit::Bg, 1).Resize(NameBox);
 }
 
 std::optional<Vec3> OnlyIf(bool shown, Vec3 position) {
@@ -71,7 +72,8 @@ void MapMarkers::NameTowns() {
         const float opacity = MapData::Discovered(town.name) ? 0.95f : 0.6f;
         const TownLook& look = LookOf(town.kind);
         Widget& name = AddName(*this, city ? Text::Upper(town.name) : town.name, look.nameSize, opacity, city);
-        _labels.push_back({name, town.Center(), look.nameZoom});
+        // Above the town: in its middle, the name would lie under the marks of its businesses.
+        _labels.push_back({name.SetPivot({0.5f, 0}), town.Center() + Axis::Back * town.R, look.nameZoom});
     }
 }
 
