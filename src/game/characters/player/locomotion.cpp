@@ -70,7 +70,9 @@ Motion Step(Motion motion, const Intent& intent, const Stance& stance, const Fit
 }
 
 Motion Jump(Motion motion) {
-    return {WithY(motion.velocity, JumpSpeed), std::max(motion.stamina - JumpCost, 0.0f)};
+    motion.velocity.y = JumpSpeed;
+    motion.stamina = std::max(motion.stamina - JumpCost, 0.0f);
+    return motion;
 }
 
 float LandingDamage(float verticalSpeed) {
