@@ -5,6 +5,10 @@
 
 #include <utility>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace mt {
 namespace {
 
@@ -45,6 +49,10 @@ Window::Window(bool offScreen) : _offScreen(offScreen) {
 }
 
 Window::~Window() {
+#ifdef __SANITIZE_ADDRESS__
+    // Now and not at exit: once the GL driver is unloaded, all that it keeps for good would count as leaked.
+    __lsan_do_leak_check();
+#endif
     current = nullptr;
     if (_context) SDL_GL_DeleteContext(_context);
     if (_handle) SDL_DestroyWindow(_handle);

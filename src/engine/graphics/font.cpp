@@ -104,11 +104,14 @@ public:
     }
 
 private:
+    /// Our own copy, or else the system's, from which it was taken.
     FT_Face Open(const char* name) {
-        const std::string path = Paths::Data() / "Fonts" / name;
-        FT_Face face = nullptr;
-        if (FT_New_Face(_library, path.c_str(), 0, &face) != 0) Log::Error("Cannot read the font {}", path);
-        return face;
+        const std::filesystem::path own = Paths::Data() / "Fonts" / name;
+        for (const std::filesystem::path& path : {own, std::filesystem::path(MT_SYSTEM_FONT_DIR) / name}) {
+            if (FT_Face face = nullptr; FT_New_Face(_library, path.c_str(), 0, &face) == 0) return face;
+        }
+        Log::Error("Cannot read the font {}", own.string());
+        return nullptr;
     }
 
     static Character Look(char32_t code, FT_Face face) {

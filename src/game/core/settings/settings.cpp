@@ -21,6 +21,8 @@ constexpr int HighQuality = 2;
 
 constexpr float LeastRenderScale = 0.5f;
 constexpr float GreatestRenderScale = 2;
+/// Degrees a pixel, far beyond the slider's end. Without a limit a stored value could turn the view by infinity.
+constexpr float GreatestSensitivity = 10;
 /// What a window leaves of the desktop for its frame and the task bar.
 constexpr Int2 DesktopMargin{80, 120};
 constexpr int DefaultBinding = -1;
@@ -153,6 +155,7 @@ void ApplyRenderQuality(Quality& quality) {
 void Settings::Load() {
     if (Platform::IsMobile()) UsePhoneDefaults();
     for (const auto& [key, field] : StoredSettings) std::visit(ReadInto{key}, field);
+    Sensitivity = Clamp(Sensitivity, -GreatestSensitivity, GreatestSensitivity);
     MigrateRenderScale();
     LoadBindings();
     ForceTouch = Platform::HasArgument("--touch");

@@ -12,9 +12,13 @@
 #include "game/core/state/game_state.h"
 #include "game/core/state/item_db.h"
 #include "game/places/interiors/interior.h"
+#include "game/world/generation/landscape.h"
 
 namespace mt {
 namespace {
+
+/// Out of reach in play. It leaves room to count on, whatever a save file claims.
+constexpr int MostOfOneItem = 1'000'000;
 
 /// In the order of `QuestState`.
 constexpr std::array<std::string_view, 5> QuestStateNames{"Zakljucana", "Dostupna", "Aktivna", "Zavrsena",
@@ -77,9 +81,13 @@ std::string WriteSlot(int slot, const SaveData& data) {
     }
 }
 
+bool IsInTheWorld(Vec3 position) {
+    return std::max({std::abs(position.x), std::abs(position.y), std::abs(position.z)}) <= Landscape::Half;
+}
+
 void ApplyCollections(const SaveData& data) {
     for (const auto& [id, count] : data.inventory) {
-        if (ItemDB::Find(id) && count > 0) GameState::Inventory[id] = count;
+        if (ItemDB::Find(id) && count > 0) GameState::Inventory[id] = std::min(count, MostOfOneItem);
     }
     for (const auto& [id, text] : data.quests) {
         const std::optional<QuestState> state = ReadQuestState(text);
@@ -145,8 +153,8 @@ void GameState::Apply(const SaveData& data) {
     PlayTime = data.playTime;
     Money = std::max(data.money, 0);
     Health = std::clamp(data.health, 1.0f, MaxHealth());
-    HasSavedPosition = data.hasPos;
     SavedPosition = {data.px, data.py, data.pz};
+    HasSavedPosition = data.hasPos && IsInTheWorld(SavedPosition);
     SavedYaw = data.yaw;
     InventoryChanged.Raise();
     QuestsChanged.Raise();

@@ -61,6 +61,13 @@ TEST(Settings, AStoredNumberThatNamesNoKeyLeavesTheDefault) {
     }
 }
 
+TEST(Controls, AHugeStoredSensitivityStillTurnsTheViewByANumber) {
+    Preferences::SetFloat("osjetljivost", 3e38f);
+    Settings::Load();
+    Controls::TouchLook = {30, 0};
+    EXPECT_TRUE(std::isfinite(Controls::Look().x));
+}
+
 TEST(Controls, ATouchPressCountsForExactlyOneFrame) {
     TestApp app;
     app.Step();

@@ -127,6 +127,14 @@ TEST_F(SaveSlots, HugeValuesDoNotOverflowLater) {
     EXPECT_GT(GameState::Xp, 0);
     EXPECT_GT(GameState::XpForNext(), 0);
     EXPECT_FALSE(GameState::AddItem("paket"));
+    GameState::GiveItem("paket");
+    EXPECT_GT(GameState::Count("paket"), 0);
+}
+
+TEST_F(SaveSlots, APositionBeyondTheWorldIsLeftOut) {
+    GameState::Apply({.money = 7, .hasPos = true, .pz = -3e38f});
+    EXPECT_FALSE(GameState::HasSavedPosition);
+    EXPECT_EQ(GameState::Money, 7);
 }
 
 TEST_F(SaveSlots, TheNewestSoundSlotIsTheLatestAndTiesGoToTheFirst) {
