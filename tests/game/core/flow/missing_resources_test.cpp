@@ -14,7 +14,8 @@ namespace {
 /// The share of the picture that differs plainly from its middle: none in a blank one.
 double Variety(const Bitmap& picture) {
     const int middle = picture.At(picture.width / 2, picture.height / 2).g;
-    const auto differing = std::ranges::count_if(picture.pixels, [&](auto pixel) { return std::abs(pixel.g - middle) > 10; });
+    const auto differing =
+        std::ranges::count_if(picture.pixels, [&](auto pixel) { return std::abs(pixel.g - middle) > 10; });
     return static_cast<double>(differing) / static_cast<double>(picture.pixels.size());
 }
 
