@@ -7,6 +7,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/app/display.h"
+#include "engine/app/heap.h"
 #include "engine/app/preferences.h"
 #include "engine/app/window.h"
 #include "engine/audio/mixer.h"
@@ -37,6 +38,7 @@ void QuitOnSignals() {
 }  // namespace
 
 Application::Application(const Options& options) : _pacer(options.step) {
+    Heap::Configure();
     requestedExitCode = StillRunning;
     // Before the window, which is slow to open. Whoever steps the clock drives the loop too, and would never look.
     if (options.step == 0) QuitOnSignals();

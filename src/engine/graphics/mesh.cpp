@@ -16,6 +16,10 @@ Vec3 DirectionOr(Vec3 v, Vec3 fallback) {
     return length > 1e-18f ? v / length : fallback;
 }
 
+void ShrinkToFit(auto&... lists) {
+    (lists.shrink_to_fit(), ...);
+}
+
 }  // namespace
 
 int Mesh::TriangleCount() const {
@@ -35,6 +39,8 @@ void Mesh::RecalculateNormals() {
 
 MeshPtr Share(Mesh mesh) {
     if (mesh.normals.size() != mesh.positions.size()) mesh.RecalculateNormals();
+    ShrinkToFit(mesh.positions, mesh.normals, mesh.uvs, mesh.colors);
+    for (Mesh::Indices& indices : mesh.submeshes) ShrinkToFit(indices);
     mesh.bounds = {};
     for (const Vec3& position : mesh.positions) mesh.bounds.Include(position);
     return std::make_shared<const Mesh>(std::move(mesh));

@@ -3,10 +3,10 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include <cstring>
 #include <map>
 
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 
 namespace mt {
 namespace {
@@ -32,9 +32,13 @@ Bitmap Bitmap::Load(const std::filesystem::path& path) {
     const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(stbi_load(path.c_str(), &width, &height, nullptr, Channels),
                                                           stbi_image_free);
     if (!bytes) return {};
-    Bitmap bitmap = Filled(width, height);
-    std::memcpy(static_cast<void*>(bitmap.pixels.data()), bytes.get(), bitmap.pixels.size() * Channels);
-    return UpsideDown(std::move(bitmap));
+    Bitmap bitmap{width, height};
+    bitmap.pixels.reserve(static_cast<size_t>(width) * height);
+    for (ptrdiff_t y = height - 1; y >= 0; --y) {
+        const Pixel* row = reinterpret_cast<const Pixel*>(bytes.get()) + y * width;
+        bitmap.pixels.insert(bitmap.pixels.end(), row, row + width);
+    }
+    return bitmap;
 }
 
 std::string Bitmap::SavePng(const std::filesystem::path& path) const {
@@ -49,12 +53,34 @@ std::string Bitmap::SavePng(const std::filesystem::path& path) const {
     return Files::Write(path, file);
 }
 
+const Bitmap& Texture::Pixels() const {
+    if (_bitmap.IsEmpty() && !_file.empty()) {
+        _bitmap = Bitmap::Load(_file);
+        if (_bitmap.IsEmpty()) {
+            Log::Warning("The texture {} is damaged", _file.string());
+            _bitmap = Bitmap::Filled(1, 1, ToPixel(Colors::White));
+        }
+    }
+    return _bitmap;
+}
+
+Bitmap& Texture::Edit() {
+    Pixels();
+    _keep = Keep::Always;
+    ++_revision;
+    return _bitmap;
+}
+
+void Texture::OnUploaded() {
+    if (_keep == Keep::UntilUploaded) _bitmap.pixels = std::vector<Pixel>();
+}
+
 TexturePtr LoadTexture(const std::filesystem::path& path) {
     static std::map<std::filesystem::path, std::weak_ptr<Texture>> loaded;
-    if (TexturePtr texture = loaded[path].lock()) return texture;
-    Bitmap bitmap = Bitmap::Load(path);
-    const TexturePtr texture = bitmap.IsEmpty() ? nullptr : Share(std::move(bitmap));
-    loaded[path] = texture;
+    TexturePtr texture = loaded[path].lock();
+    if (int width = 0, height = 0; !texture && stbi_info(path.c_str(), &width, &height, nullptr)) {
+        loaded[path] = texture = std::make_shared<Texture>(path, width, height);
+    }
     return texture;
 }
 

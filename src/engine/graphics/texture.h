@@ -38,23 +38,32 @@ inline constexpr Sampling SpriteSampling{.repeats = false, .mipMaps = false};
 /// A bitmap that can be drawn with. The renderer uploads it when it first draws it, and again after each `Edit`.
 class Texture {
 public:
-    explicit Texture(Bitmap bitmap, Sampling sampling = {}) : _bitmap(std::move(bitmap)), _sampling(sampling) {}
+    /// Whether the pixels stay in memory once the renderer has its copy.
+    enum class Keep { Always, UntilUploaded };
+
+    explicit Texture(Bitmap bitmap, Sampling sampling = {}, Keep keep = Keep::Always)
+        : _bitmap(std::move(bitmap)), _sampling(sampling), _keep(keep) {}
+    /// The file is read whenever its pixels are asked for and are not in memory, which without graphics is never.
+    Texture(std::filesystem::path file, int width, int height)
+        : _bitmap{width, height}, _keep(Keep::UntilUploaded), _file(std::move(file)) {}
 
     int Width() const { return _bitmap.width; }
     int Height() const { return _bitmap.height; }
-    const Bitmap& Pixels() const { return _bitmap; }
+    const Bitmap& Pixels() const;
     Sampling HowSampled() const { return _sampling; }
 
-    /// The bitmap, to be changed or replaced before the next frame is drawn.
-    Bitmap& Edit() {
-        ++_revision;
-        return _bitmap;
-    }
+    /// The bitmap, to be changed or replaced before the next frame is drawn. From then on it is always kept.
+    Bitmap& Edit();
     int Revision() const { return _revision; }
 
+    /// The renderer says so when it has its copy.
+    void OnUploaded();
+
 private:
-    Bitmap _bitmap;
+    mutable Bitmap _bitmap;
     Sampling _sampling;
+    Keep _keep;
+    std::filesystem::path _file;
     int _revision = 0;
 };
 
@@ -64,7 +73,12 @@ inline TexturePtr Share(Bitmap bitmap, Sampling sampling = {}) {
     return std::make_shared<Texture>(std::move(bitmap), sampling);
 }
 
-/// The texture of a picture file, shared with whoever still holds it; null when the file cannot be read.
+/// For a large picture that is only ever drawn: its pixels are not kept twice.
+inline TexturePtr ShareForDrawing(Bitmap bitmap, Sampling sampling = {}) {
+    return std::make_shared<Texture>(std::move(bitmap), sampling, Texture::Keep::UntilUploaded);
+}
+
+/// The texture of a picture file, shared with whoever still holds it; null when the file is missing or no picture.
 TexturePtr LoadTexture(const std::filesystem::path& path);
 
 }  // namespace mt

@@ -18,7 +18,10 @@ public:
     /// Plain white for null.
     GLuint Of(const TexturePtr& texture);
 
-    /// Call before each picture. Frees what is no longer used, and the textures when their quality has changed.
+    /// Has the workers read the files of those textures that have no copy yet, all at once. Nulls are skipped.
+    void ReadAhead(std::vector<const Texture*> textures) const;
+
+    /// Call before each picture. Frees what is no longer used.
     void Refresh(const Quality& quality);
 
 private:
@@ -31,10 +34,13 @@ private:
     struct TextureCopy {
         std::weak_ptr<Texture> original;
         GlTexture copy;
+        Sampling sampling;
         int revision = -1;
     };
 
-    void Fill(GLuint copy, const Texture& texture) const;
+    void Fill(TextureCopy& entry, const TexturePtr& texture) const;
+    /// Leaves the copy bound.
+    void ApplySampling(const TextureCopy& entry) const;
 
     const Device& _device;
     TexturePtr _white;

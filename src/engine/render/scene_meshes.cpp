@@ -11,6 +11,8 @@ namespace {
 constexpr float SmallestRadius = 3;
 /// ...and the distance from which the distant mesh stands in, in radii.
 constexpr float DistantRadii = 6.5f;
+/// The narrowest flat strip of a batch that is drawn, in pixels.
+constexpr float NarrowestStrip = 1.2f;
 /// How far a pose may carry a skinned mesh out of its bounds at rest, as a share of their height.
 constexpr float PoseReach = 0.6f;
 /// How far a shadow may fall from its caster, as a share of the caster's height.
@@ -63,17 +65,19 @@ DrawQueue SceneMeshes::Cull(const View& view, Selection selection) {
 
 void SceneMeshes::Cull(Pass& pass, StaticBatch& batch) {
     if (!pass.Wants(batch.castsShadows ? Shadows::On : Shadows::Off, true) || !pass.view.Sees(batch.bounds)) return;
+    if (IsShadowUnseen(pass, batch.bounds, true)) return;
     const GpuMesh& mesh = batch.Merged();
-    pass.queue.Add({&mesh, mesh.Whole(), batch.material}, Translation(batch.origin),
-                   SortDistance(pass.view, batch.bounds));
+    const float pixel = pass.view.PixelSize(pass.view.DistanceTo(batch.bounds));
+    const IndexRange range = batch.WiderThan(pixel * NarrowestStrip / _detailBias);
+    if (range.count == 0) return;
+    pass.queue.Add({&mesh, range, batch.material}, Translation(batch.origin), SortDistance(pass.view, batch.bounds));
 }
 
 void SceneMeshes::Cull(Pass& pass, Single& single) {
     const MeshDrawable& drawable = *single.drawable;
-    const float height = single.bounds.Size().y;
-    const Bounds bounds = single.skinned ? single.bounds.Grown(height * PoseReach) : single.bounds;
+    const Bounds bounds = single.skinned ? single.bounds.Grown(single.bounds.Size().y * PoseReach) : single.bounds;
     if (!pass.view.Sees(bounds) || !pass.Wants(drawable.shadows, single.resting)) return;
-    if (pass.IsShadow() && !single.resting && !_camera->Sees(bounds.Grown(height * ShadowReach))) return;
+    if (IsShadowUnseen(pass, bounds, single.resting)) return;
     const float radius = Radius(single.bounds), distance = pass.view.DistanceTo(single.bounds);
     if (IsTooSmall(pass, radius, distance)) return;
 
@@ -103,6 +107,12 @@ void SceneMeshes::Cull(Pass& pass, const InstancedRenderer& renderer) {
             pass.queue.Add(part, world, distance);
         }
     }
+}
+
+/// Resting shadows are kept while the camera turns, so those it does not see are drawn too; but not for a plan view.
+bool SceneMeshes::IsShadowUnseen(const Pass& pass, const Bounds& caster, bool resting) const {
+    return pass.IsShadow() && (!resting || _camera->lens.orthographic) &&
+           !_camera->Sees(caster.Grown(caster.Size().y * ShadowReach));
 }
 
 bool SceneMeshes::IsTooSmall(const Pass& pass, float radius, float distance) const {

@@ -45,6 +45,7 @@ private:
     void Cull(Pass& pass, StaticBatch& batch);
     void Cull(Pass& pass, Single& single);
     void Cull(Pass& pass, const InstancedRenderer& renderer);
+    bool IsShadowUnseen(const Pass& pass, const Bounds& caster, bool resting) const;
     bool IsTooSmall(const Pass& pass, float radius, float distance) const;
     bool UsesDistantMesh(const Pass& pass, const MeshDrawable& drawable, float radius, float distance) const;
     std::vector<Part> PartsOf(const Pass& pass, const MeshDrawable& drawable, bool distant, GLuint bent = 0);

@@ -78,6 +78,7 @@ void ScenePass::Draw(const Camera& camera, const Destination& target) {
 
     DrawQueue queue = _meshes.Cull(view, Selection::Visible);
     const auto draws = _submitter.Load(queue);
+    ReadTexturesAhead(draws);
     Begin(camera, target, frame);
     for (const DrawQueue::Draw& draw : draws) {
         if (!draw.part.material->IsTransparent()) DrawSurface(draw);
@@ -88,6 +89,16 @@ void ScenePass::Draw(const Camera& camera, const Destination& target) {
 
     glDisable(GL_DEPTH_TEST);
     _gpu.device.UseExactDepth(false);
+}
+
+void ScenePass::ReadTexturesAhead(std::span<const DrawQueue::Draw> draws) const {
+    std::vector<const Texture*> textures;
+    if (const MaterialPtr& sky = Environment::Current().sky) textures.push_back(sky->baseMap.get());
+    for (const DrawQueue::Draw& draw : draws) {
+        textures.push_back(draw.part.material->baseMap.get());
+        if (_detailed) textures.push_back(draw.part.material->normalMap.get());
+    }
+    _gpu.resources.ReadAhead(std::move(textures));
 }
 
 void ScenePass::Begin(const Camera& camera, const Destination& target, const FrameUniforms& frame) {

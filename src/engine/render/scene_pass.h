@@ -18,6 +18,7 @@ public:
     void Draw(const Camera& camera, const Destination& target);
 
 private:
+    void ReadTexturesAhead(std::span<const DrawQueue::Draw> draws) const;
     void Begin(const Camera& camera, const Destination& target, const FrameUniforms& frame);
     void DrawSurface(const DrawQueue::Draw& draw);
     void DrawSky(const View& view);

@@ -10,6 +10,9 @@ constexpr float CellSize = 48;
 constexpr int MostSharedVertices = 100;
 constexpr int MostVertices = 12000;
 
+/// A merged mesh has a submesh for each of these least widths. Each step is about the root of two.
+constexpr std::array StripWidths{0.5f, 0.35f, 0.25f, 0.18f, 0.125f, 0.09f, 0.06f, 0.04f, 0.025f, 0.0f};
+
 bool IsWorthMerging(const MeshRenderer& renderer, const Bounds& bounds) {
     const int mostVertices = renderer.mesh.use_count() > 2 ? MostSharedVertices : MostVertices;
     return renderer.mesh->VertexCount() <= mostVertices && !renderer.distantMesh && renderer.shadows != Shadows::Only &&
@@ -41,6 +44,27 @@ void Append(Mesh& merged, const Mesh& mesh, size_t submesh, const Mat4& matrix) 
     if (mirror < 0) std::reverse(indices.begin() + static_cast<ptrdiff_t>(first), indices.end());
 }
 
+/// A facet of a curved surface counts as endlessly wide: it is only a share of what it belongs to.
+float StripWidth(const Mesh& mesh, std::span<const uint32_t> corners) {
+    if (mesh.normals[corners[0]] != mesh.normals[corners[1]] || mesh.normals[corners[0]] != mesh.normals[corners[2]]) {
+        return Infinity;
+    }
+    const Vec3 a = mesh.positions[corners[0]], b = mesh.positions[corners[1]], c = mesh.positions[corners[2]];
+    // Half of a rectangle is as wide as its shortest side.
+    return std::min({Distance(a, b), Distance(b, c), Distance(c, a)});
+}
+
+void SortByStripWidth(Mesh& mesh) {
+    const Mesh::Indices indices = std::move(mesh.submeshes.front());
+    mesh.submeshes.assign(StripWidths.size(), {});
+    for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+        const std::span corners = std::span(indices).subspan(i, 3);
+        const float width = StripWidth(mesh, corners);
+        Mesh::Indices& grade = mesh.submeshes[std::ranges::count_if(StripWidths, [&](float w) { return w > width; })];
+        grade.insert(grade.end(), corners.begin(), corners.end());
+    }
+}
+
 }  // namespace
 
 const GpuMesh& StaticBatch::Merged() {
@@ -51,8 +75,15 @@ const GpuMesh& StaticBatch::Merged() {
         matrix[3] -= Vec4(origin, 0);
         Append(merged, *renderer->mesh, submesh, matrix);
     }
+    SortByStripWidth(merged);
     _mergedSignature = _signature;
     return _merged.emplace(merged);
+}
+
+IndexRange StaticBatch::WiderThan(float width) const {
+    const auto lastGrade = std::ranges::count_if(StripWidths, [&](float least) { return least > width; });
+    const IndexRange last = _merged->Submeshes()[lastGrade];
+    return {0, last.first + last.count};
 }
 
 void StaticBatches::Begin() {

@@ -19,6 +19,9 @@ public:
 
     /// Merges the members, unless they are those of last time.
     const GpuMesh& Merged();
+    /// The part of the merged mesh that is left without the flat strips (frames, ledges, the edges of boards) that are
+    /// narrower than this many metres. Most of a city's triangles are such, and far away they would only flicker.
+    IndexRange WiderThan(float width) const;
 
 private:
     friend class StaticBatches;

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <future>
+
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_source.h"
+#include "engine/base/tasks.h"
 #include "engine/scene/node.h"
 #include "game/core/settings/settings.h"
 
@@ -20,6 +23,17 @@ constexpr float FullVolumeMetres = 2;
 constexpr float EarshotMetres = 35;
 constexpr float SlowestPitchWaitedFor = 0.1f;
 constexpr float LingerSeconds = 0.1f;
+
+SoundClipPtr LoadClip(std::string_view name) {
+    return LoadSoundClip(fmt::format("Audio/{}", name));
+}
+
+std::future<SoundClipPtr> LoadClipInBackground(const std::string& name) {
+    const auto task = std::make_shared<std::packaged_task<SoundClipPtr()>>([name] { return LoadClip(name); });
+    std::future<SoundClipPtr> clip = task->get_future();
+    Tasks::RunLong([task] { (*task)(); });
+    return clip;
+}
 
 SoundSource& AddLoop(Node& node) {
     SoundSource& source = node.Add<SoundSource>();
@@ -72,7 +86,7 @@ void Audio::ApplyVolumes() {
 SoundClipPtr Audio::Clip(std::string_view name) {
     auto& clips = I()._clips;
     if (const auto known = clips.find(name); known != clips.end()) return known->second;
-    return clips[std::string(name)] = LoadSoundClip(fmt::format("Audio/{}", name));
+    return clips[std::string(name)] = LoadClip(name);
 }
 
 void Audio::Music(std::string_view name) {
@@ -85,10 +99,14 @@ void Audio::Music(std::string_view name) {
 
 Routine Audio::FadeTo(std::string name) {
     const float target = Settings::VolMusic * MusicLevel;
+    // A piece is many megabytes, which are read while the last one fades.
+    std::future<SoundClipPtr> loading;
+    if (!_clips.contains(name)) loading = LoadClipInBackground(name);
     for (float t = 0; t < FadeOutSeconds; t += Clock::RealDelta()) {
         _music->volume = Lerp(target, 0, t / FadeOutSeconds);
         co_await NextFrame();
     }
+    if (loading.valid()) _clips.emplace(name, loading.get());
     _music->clip = Clip(name);
     _music->Play();
     for (float t = 0; t < FadeInSeconds; t += Clock::RealDelta()) {

@@ -14,7 +14,7 @@ TexturePtr ReadImage(const tinygltf::Image& image) {
     for (int row = 0; row < image.height; ++row) {
         std::memcpy(&bitmap.At(0, image.height - 1 - row), &image.image[row * rowBytes], rowBytes);
     }
-    return Share(std::move(bitmap));
+    return ShareForDrawing(std::move(bitmap));
 }
 
 Color FromLinear(const std::vector<double>& factor) {

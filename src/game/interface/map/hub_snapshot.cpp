@@ -134,7 +134,7 @@ TexturePtr TakeNextStrip() {
     picture.pixels.insert(picture.pixels.end(), strip.pixels.begin(), strip.pixels.end());
     picture.width = strip.width;
     picture.height += strip.height;
-    return picture.height < size.y ? nullptr : Share(std::exchange(picture, {}), {.repeats = false});
+    return picture.height < size.y ? nullptr : ShareForDrawing(std::exchange(picture, {}), {.repeats = false});
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace mt {
 ChunkData ChunkData::Compute(const WorldLayout& world, Cell cell, const WorldBudget& budget) {
     ChunkData data;
     data.grid = std::make_shared<GroundGrid>(world, cell);
-    data.groundTexture = Share(PaintGround(*data.grid, budget.groundTexels), {.repeats = false});
+    data.groundTexture = ShareForDrawing(PaintGround(*data.grid, budget.groundTexels), {.repeats = false});
     data.coarseGround = TerrainMesh(*data.grid, 2);
     data.distantGround = TerrainMesh(*data.grid, 4);
     data.roads = BuildRoadMeshes(world, cell);

@@ -42,7 +42,7 @@ void MapImages::Hang(Painting& painting) {
     const bool isRegion = painting.sheet.detailed;
     if (isRegion) _paintingRegion = false;
     if (painting.bitmap.IsEmpty()) return;
-    (isRegion ? _regionTexture : _worldTexture) = Share(std::move(painting.bitmap), {.repeats = false});
+    (isRegion ? _regionTexture : _worldTexture) = ShareForDrawing(std::move(painting.bitmap), {.repeats = false});
     if (isRegion) _regionArea = painting.sheet.area;
 }
 

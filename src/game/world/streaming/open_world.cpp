@@ -1,5 +1,6 @@
 #include "game/world/streaming/open_world.h"
 
+#include "engine/app/heap.h"
 #include "engine/base/log.h"
 #include "engine/base/stopwatch.h"
 #include "engine/graphics/camera.h"
@@ -31,6 +32,8 @@ constexpr float WorldEdge = 11900;
 constexpr float EdgeRebound = -0.3f;
 constexpr double EdgeMessageSeconds = 6;
 constexpr float ArrivalDrop = 0.3f;
+/// After coming home, the hub's surroundings have replaced the country's by then.
+constexpr float HomecomingSeconds = 4;
 
 /// The corners of a walk through the hub, without its start; none where the navigation mesh knows no way.
 std::vector<Vec3> WalkToExit(Vec3 from, Vec3 exit) {
@@ -58,6 +61,7 @@ struct OpenWorld::Streaming {
     FloraColliders colliders;
     LiveTowns towns;
     MapImages maps;
+    bool awayFromHub = false;
 };
 
 OpenWorld& OpenWorld::Create(Node& parent) {
@@ -162,6 +166,8 @@ void OpenWorld::StreamAround(Vec3 center) {
     world.colliders.Update(world.chunks, center);
     world.towns.Update(center, world.chunks, world.builder);
     world.maps.Update(center);
+    // The hub needs far less memory than the open country did.
+    if (std::exchange(world.awayFromHub, !InHub(center)) && InHub(center)) After(HomecomingSeconds, Heap::Trim);
 }
 
 const Town* OpenWorld::CurrentTown() const {
