@@ -34,9 +34,8 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
 
     Mesh::Indices indices;
     for (const Mesh::Indices& submesh : mesh.submeshes) {
-        _submeshes.push_back({_indexCount, static_cast<int>(submesh.size())});
+        _submeshes.push_back({static_cast<int>(indices.size()), static_cast<int>(submesh.size())});
         indices.insert(indices.end(), submesh.begin(), submesh.end());
-        _indexCount = static_cast<int>(indices.size());
     }
     Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, indices, GL_STATIC_DRAW);
 }

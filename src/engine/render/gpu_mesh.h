@@ -20,7 +20,6 @@ public:
     /// No two uploads ever have the same.
     uint64_t Id() const { return _id; }
     const std::vector<IndexRange>& Submeshes() const { return _submeshes; }
-    IndexRange Whole() const { return {0, _indexCount}; }
 
     /// Points the bound vertex array at this mesh. `bent`, unless 0, holds `BentVertex`es that replace its own.
     void Bind(GLuint bent) const;
@@ -30,7 +29,6 @@ private:
     GlBuffer _vertices;
     GlBuffer _indices;
     std::vector<IndexRange> _submeshes;
-    int _indexCount = 0;
 };
 
 struct BentVertex {

@@ -54,7 +54,6 @@ float Outside(float value, int index, int count, float halfExtent, float nearDep
 
 std::vector<LocalLight> FindLocalLights(const View& camera) {
     std::vector<LocalLight> lights;
-    if (camera.lens.orthographic) return lights;
     for (const Light& light : Light::All) {
         if (light.type == LightType::Directional || light.intensity <= 0 || light.range <= 0) continue;
         const LocalLight local = Describe(light, camera.position);

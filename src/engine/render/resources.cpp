@@ -9,6 +9,33 @@ namespace {
 
 constexpr float NoLeastLevel = -1000;
 
+Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
+    const auto mean = [&](uint8_t Pixel::*channel) {
+        return static_cast<uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+    };
+    return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+}
+
+Bitmap Halved(const Bitmap& whole) {
+    Bitmap half = Bitmap::Filled(std::max(whole.width / 2, 1), std::max(whole.height / 2, 1));
+    const int right = std::min(whole.width - 1, 1), up = std::min(whole.height - 1, 1);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            half.At(x, y) = Mean(whole.At(2 * x, 2 * y), whole.At(2 * x + right, 2 * y), whole.At(2 * x, 2 * y + up),
+                                 whole.At(2 * x + right, 2 * y + up));
+        }
+    }
+    return half;
+}
+
+/// Fills the bound texture from this level down. A software rasteriser would compile shaders to make the mip maps,
+/// at every start. Colours stay in sRGB and the shaders convert them: plain bytes filter far faster there.
+void FillLevels(const Bitmap& bitmap, bool mipMaps, int level = 0) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    if (mipMaps && bitmap.pixels.size() > 1) FillLevels(Halved(bitmap), true, level + 1);
+}
+
 }  // namespace
 
 Resources::Resources(const Device& device)
@@ -49,12 +76,7 @@ void Resources::Fill(TextureCopy& entry, const TexturePtr& texture) const {
     entry.revision = texture->Revision();
     entry.sampling = texture->HowSampled();
     ApplySampling(entry);  // First, so that the driver sets no room aside for mip maps that never come.
-
-    // Colours stay in sRGB and the shaders convert them: plain bytes filter far faster in software.
-    const Bitmap& bitmap = texture->Pixels();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.IsEmpty() ? nullptr : bitmap.pixels.data());
-    if (entry.sampling.mipMaps) glGenerateMipmap(GL_TEXTURE_2D);
+    FillLevels(texture->Pixels(), entry.sampling.mipMaps);
     texture->OnUploaded();
 }
 

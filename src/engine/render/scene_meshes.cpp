@@ -9,6 +9,8 @@ namespace {
 
 /// At a detail bias of 1: the least radius on screen that is drawn, in pixels...
 constexpr float SmallestRadius = 3;
+/// ...the same for something that moves to cast a shadow...
+constexpr float SmallestCaster = 14;
 /// ...and the distance from which the distant mesh stands in, in radii.
 constexpr float DistantRadii = 6.5f;
 /// The narrowest flat strip of a batch that is drawn, in pixels.
@@ -111,7 +113,9 @@ void SceneMeshes::Cull(Pass& pass, const InstancedRenderer& renderer) {
 
 /// Resting shadows are kept while the camera turns, so those it does not see are drawn too; but not for a plan view.
 bool SceneMeshes::IsShadowUnseen(const Pass& pass, const Bounds& caster, bool resting) const {
-    return pass.IsShadow() && (!resting || _camera->lens.orthographic) &&
+    if (!pass.IsShadow() || (resting && !_camera->lens.orthographic)) return false;
+    const float pixel = _camera->PixelSize(_camera->DistanceTo(caster));
+    return (!resting && Radius(caster) * _detailBias < SmallestCaster * pixel) ||
            !_camera->Sees(caster.Grown(caster.Size().y * ShadowReach));
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/files.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/environment.h"
 #include "engine/graphics/instanced_renderer.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/post_processing.h"
+#include "engine/graphics/quality.h"
 #include "engine/graphics/ribbon.h"
 #include "engine/graphics/skinned_renderer.h"
 #include "engine/graphics/text_mesh.h"
@@ -87,6 +89,39 @@ TEST_F(RendererTest, RightIsPlusXUpIsPlusYAndRowZeroOfATextureIsAtTheBottom) {
     material->baseMap->Edit().At(0, 0) = Green;
     Look();
     EXPECT_TRUE(IsAbout(picture.At(10, 10), Green));
+}
+
+TEST_F(RendererTest, TexturesThatGaveUpTheirPixelsKeepTheirMipMapsThroughAChangeOfQuality) {
+    Bitmap stripes = Bitmap::Filled(512, 256, Black);
+    for (size_t i = 0; i < stripes.pixels.size(); i += 2) stripes.pixels[i] = Red;
+    const TemporaryFolder folder;
+    ASSERT_EQ(stripes.SavePng(folder.Path() / "stripes.png"), "");
+
+    const MaterialPtr material = Unlit(White);
+    AddSquare({0, 0, 1}, Vec3{0.2f}, material);
+    for (const TexturePtr& texture : {ShareForDrawing(stripes), LoadTexture(folder.Path() / "stripes.png")}) {
+        material->baseMap = texture;
+        for (const bool halfSize : {false, true}) {
+            Quality::Current().halfSizeTextures = halfSize;
+            Look();
+            EXPECT_TRUE(IsAbout(At({0, 0, 1}), {128, 0, 0}));
+        }
+    }
+    EXPECT_EQ(material->baseMap->Pixels().pixels, stripes.pixels) << "a file is read again";
+}
+
+TEST_F(RendererTest, NarrowStripsAreLeftOutOfADistantBatchAndComeBackNearby) {
+    const MaterialPtr white = Unlit(White);
+    AddSquare({5, 0, 20}, {4, 4, 1}, white);
+    AddSquare({0, 0, 20}, {0.05f, 4, 1}, white);
+    Look();
+    const int distant = app.Stats().triangles;
+    EXPECT_TRUE(IsAbout(At({5, 0, 20}), White));
+
+    camera.Owner().SetPosition({0, 0, 19});
+    Look();
+    EXPECT_EQ(app.Stats().triangles, distant + 2);
+    EXPECT_TRUE(IsAbout(At({0, 0, 20}), White));
 }
 
 TEST_F(RendererTest, OnlyFrontsShowWhetherMirroredOrBatched) {

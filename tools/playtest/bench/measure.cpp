@@ -2,10 +2,8 @@
 
 #include <ctime>
 #include <fstream>
-#include <thread>
 
 #include "engine/base/log.h"
-#include "engine/base/tasks.h"
 #include "engine/base/text.h"
 #include "engine/graphics/texture.h"
 #include "playtest/rig.h"
@@ -69,18 +67,17 @@ Cost Meter::Read() const {
             .allThreads = (Seconds(CLOCK_PROCESS_CPUTIME_ID) - _allThreads) * 1000};
 }
 
+FrameLog::FrameLog(Rig& rig) : _rig(rig), _pacer(Rig::FrameSeconds) {}
+
 void FrameLog::Step() {
-    // The stepped clock would give the workers the rest of the last frame; here they get it off the meter.
-    while (Tasks::Busy() && _frame.Seconds() < Rig::FrameSeconds) {
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    _frame.Restart();
+    _pacer.WaitForFrame();
     const Meter meter;
     _rig.Step();
     _costs.push_back(meter.Read());
 }
 
 void FrameLog::StepAndDraw() {
+    _pacer.WaitForFrame();
     const Meter meter;
     _rig.Step();
     _rig.App().Capture();

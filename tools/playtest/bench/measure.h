@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/frame_pacer.h"
 #include "engine/base/stopwatch.h"
 
 namespace mt {
@@ -46,7 +47,7 @@ private:
 /// The costs of a run of frames.
 class FrameLog {
 public:
-    explicit FrameLog(Rig& rig) : _rig(rig) {}
+    explicit FrameLog(Rig& rig);
 
     void Step();
     void StepAndDraw();
@@ -55,7 +56,7 @@ public:
 
 private:
     Rig& _rig;
-    Stopwatch _frame;
+    FramePacer _pacer;  ///< Waits for the workers off the meter, so that the application's own has nothing to wait for.
     std::vector<Cost> _costs;
 };
 
