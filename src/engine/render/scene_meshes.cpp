@@ -9,8 +9,8 @@ namespace {
 
 /// At a detail bias of 1: the least radius on screen that is drawn, in pixels...
 constexpr float SmallestRadius = 3;
-/// ...the same for something that moves to cast a shadow...
-constexpr float SmallestCaster = 14;
+/// ...the distance up to which something that moves casts a shadow, in radii...
+constexpr float ShadowRadii = 45;
 /// ...and the distance from which the distant mesh stands in, in radii.
 constexpr float DistantRadii = 6.5f;
 /// The narrowest flat strip of a batch that is drawn, in pixels.
@@ -114,8 +114,7 @@ void SceneMeshes::Cull(Pass& pass, const InstancedRenderer& renderer) {
 /// Resting shadows are kept while the camera turns, so those it does not see are drawn too; but not for a plan view.
 bool SceneMeshes::IsShadowUnseen(const Pass& pass, const Bounds& caster, bool resting) const {
     if (!pass.IsShadow() || (resting && !_camera->lens.orthographic)) return false;
-    const float pixel = _camera->PixelSize(_camera->DistanceTo(caster));
-    return (!resting && Radius(caster) * _detailBias < SmallestCaster * pixel) ||
+    return (!resting && _camera->DistanceTo(caster) > Radius(caster) * ShadowRadii * _detailBias) ||
            !_camera->Sees(caster.Grown(caster.Size().y * ShadowReach));
 }
 

@@ -71,17 +71,20 @@ MeshPtr MakeRounded(std::string_view name, float gap, Fineness fineness = Fine) 
 
 MeshPtr MakeCylinder() {
     constexpr Vec2 Down{0, -1}, Out{1, 0}, Up{0, 1};
-    return Spin("valjak", {{{0, -1}, Down},
-                           {{Radius, -1}, Down},
-                           {{Radius, -1}, Out},
-                           {{Radius, 1}, Out},
-                           {{Radius, 1}, Up},
-                           {{0, 1}, Up}}, Fine.segments);
+    return Spin("valjak",
+                {{{0, -1}, Down},
+                 {{Radius, -1}, Down},
+                 {{Radius, -1}, Out},
+                 {{Radius, 1}, Out},
+                 {{Radius, 1}, Up},
+                 {{0, 1}, Up}},
+                Fine.segments);
 }
 
 /// Null for the shapes that have few triangles as it is.
 MeshPtr DistantMeshOf(Shape shape) {
-    static const std::array<MeshPtr, 4> meshes{nullptr, MakeRounded("kugla_d", 0, Coarse), nullptr, MakeRounded("kapsula_d", 1, Coarse)};
+    static const std::array<MeshPtr, 4> meshes{nullptr, MakeRounded("kugla_d", 0, Coarse), nullptr,
+                                               MakeRounded("kapsula_d", 1, Coarse)};
     return meshes[static_cast<size_t>(shape)];
 }
 
