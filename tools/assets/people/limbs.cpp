@@ -56,7 +56,9 @@ void AddHand(Figure& figure) {
 
     const Painter digit = [skin, covering](const Spot& spot) { return spot.v < 0.3f ? covering : skin; };
     for (const auto& [z, length] : {std::pair{0.031f, 0.95f}, {0.0105f, 1.0f}, {-0.01f, 0.95f}, {-0.03f, 0.8f}}) {
-        const auto joint = [z, length](float x, float y) { return Vec3(x * length, -0.085f + y * length, z); };
+        const auto joint = [z = z, length = length](float x, float y) {
+            return Vec3(x * length, -0.085f + y * length, z);
+        };
         AddHandPart(figure,
                     Sweep({{joint(0.002f, 0), 0.013f, 0.012f},
                            {joint(-0.008f, -0.046f), 0.0115f, 0.0118f},
