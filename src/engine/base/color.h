@@ -54,8 +54,8 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
-constexpr Pixel ToPixel(Color color) {
-    const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+inline Pixel ToPixel(Color color) {
+    const auto byte = [](float channel) { return static_cast<uint8_t>(RoundToInt(Clamp01(channel) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 constexpr Color ToColor(Pixel p) {
