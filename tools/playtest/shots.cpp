@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/base/log.h"
 #include "engine/base/tasks.h"
 #include "engine/graphics/texture.h"

@@ -22,6 +22,7 @@ namespace {
     dup2(file, STDERR_FILENO);
     for (std::string& entry : environment) Text::Contains(entry, "=") ? putenv(entry.data()) : unsetenv(entry.c_str());
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     execvp(arguments[0], arguments.data());

@@ -65,6 +65,11 @@ void Upload(GLenum kind, GLuint buffer, const Items& items, GLenum usage = GL_ST
     glBufferData(kind, std::ssize(bytes), bytes.data(), usage);
 }
 
+/// GL takes an offset into the bound buffer in the guise of a pointer.
+inline const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 /// Reads an attribute from the bound array buffer. Integers arrive scaled to 0..1 or -1..1.
 void SetAttribute(GLuint location, int count, GLenum type, size_t stride, size_t offset);
 

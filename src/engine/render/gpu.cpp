@@ -10,8 +10,8 @@ constexpr int TrianglesPerFlush = 15000;
 }  // namespace
 
 void Gpu::DrawTriangles(IndexRange range, int instances) {
-    glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(range.first * sizeof(uint32_t)), instances);
+    glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, BufferOffset(range.first * sizeof(uint32_t)),
+                            instances);
     const int triangles = range.count / 3 * instances;
     ++stats.drawCalls;
     stats.triangles += triangles;

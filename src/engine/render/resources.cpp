@@ -55,7 +55,7 @@ GLuint Resources::Of(const TexturePtr& texture) {
 void Resources::ReadAhead(std::vector<const Texture*> textures) const {
     std::erase_if(textures, [&](const Texture* texture) { return !texture || _textures.contains(texture); });
     std::ranges::sort(textures);
-    textures.erase(std::ranges::unique(textures).begin(), textures.end());
+    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
     Tasks::ForEach(static_cast<int>(textures.size()), [&](int i) { textures[i]->Pixels(); });
 }
 

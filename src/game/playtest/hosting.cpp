@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/multiplayer/net.h"
 #include "game/multiplayer/server_list.h"
 #include "game/playtest/script.h"

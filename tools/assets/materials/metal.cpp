@@ -68,8 +68,9 @@ Texel PaintCorrugatedSheet(Vec2 uv) {
     texel.Carve(Ramp(0.004f, 0.001f, sheet.toEdge), 4, 0.45f);
 
     // Bolts hold every other rib to the rails behind, and each bleeds rust down the sheet.
-    const Stripe bolt(uv.x + 0.5f / Ribs, Ribs / 2);
-    const float fromBolt = std::abs(bolt.along - 0.5f) / (Ribs / 2);
+    constexpr int Bolts = Ribs / 2;
+    const Stripe bolt(uv.x + 0.5f / Ribs, Bolts);
+    const float fromBolt = std::abs(bolt.along - 0.5f) / Bolts;
     const float ragged = Clouds(uv, {60, 12}, 3, 74);
     const float runLength = 0.1f + 0.8f * Dice(bolt.index, rail.index, 75)[0];
     const float run = Ramp(0.011f + 0.005f * ragged, 0, fromBolt) * Ramp(1 - runLength, 1, rail.along);

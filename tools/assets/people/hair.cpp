@@ -101,7 +101,8 @@ void AddMoustache(Figure& figure) {
 
 }  // namespace
 
-Shape Scalp(const Figure& figure, std::function<float(float)> edge, std::function<float(float, float)> thickness) {
+Shape Scalp(const Figure& figure, const std::function<float(float)>& edge,
+            const std::function<float(float, float)>& thickness) {
     const auto at = [skull = figure.skull, edge, thickness](float u, float v) {
         const float degrees = HeadBearing(u);
         const float rise = Curve(

@@ -96,7 +96,7 @@ Shape Pouch(Vec3 center, Vec3 half, Columns columns) {
     return Moved(Loft(unit, columns), [center, half](Vec3 point) { return center + point * half; });
 }
 
-Shape Moved(Shape shape, std::function<Vec3(Vec3)> move) {
+Shape Moved(Shape shape, const std::function<Vec3(Vec3)>& move) {
     shape.at = [at = shape.at, move](float u, float v) { return move(at(u, v)); };
     return shape;
 }

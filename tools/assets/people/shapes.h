@@ -53,7 +53,7 @@ Shape Sweep(std::vector<Knot> knots, Vec3 thickAxis, Columns columns);
 /// A box with soft edges.
 Shape Pouch(Vec3 center, Vec3 half, Columns columns);
 
-Shape Moved(Shape shape, std::function<Vec3(Vec3)> move);
+Shape Moved(Shape shape, const std::function<Vec3(Vec3)>& move);
 /// The same surface seen from within.
 Shape Lining(Shape shape);
 

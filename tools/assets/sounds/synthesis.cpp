@@ -94,7 +94,7 @@ Signal WrapRound(const Signal& signal, float seconds) {
 Signal Ring(const std::vector<Mode>& modes) {
     Signal signal;
     for (const Mode& mode : modes) {
-        if (mode.hertz >= SampleRate / 2) continue;
+        if (2 * mode.hertz >= SampleRate) continue;
         // A decaying sine follows from its last two samples.
         const double radius = std::exp(-SampleSeconds / static_cast<double>(mode.decay));
         const double angle = 2 * std::numbers::pi * mode.hertz * SampleSeconds;

@@ -32,7 +32,7 @@ bool IsInPlainView(Vec3 feet) {
 std::optional<Vec3> Search(Vec3 around, float distance, bool avoidView) {
     for (int i = 0; i < GroundTries; ++i) {
         const Vec3 direction = YawDirection(Random::Range(0, 360));
-        const std::optional<Vec3> feet = StandingRoomAt(around + direction * distance * Random::Range(0.9f, 1.3f));
+        std::optional<Vec3> feet = StandingRoomAt(around + direction * distance * Random::Range(0.9f, 1.3f));
         if (feet && !(avoidView && IsInPlainView(*feet))) return feet;
     }
     return std::nullopt;
