@@ -38,7 +38,8 @@ float HeadBearing(float u);
 constexpr Columns HeadColumns{20, 6};
 
 /// A shell over the skull from the height `edge(degrees)` up to the crown, `thickness(degrees, v)` away from it.
-Shape Scalp(const Figure& figure, std::function<float(float)> edge, std::function<float(float, float)> thickness);
+Shape Scalp(const Figure& figure, const std::function<float(float)>& edge,
+            const std::function<float(float, float)>& thickness);
 
 Rgb PaintFace(const Face& face, Vec3 point);
 
