@@ -188,7 +188,7 @@ TEST_F(Walkways, ABackgroundBakeWorksFromACopyAndMayBeAbandoned) {
     startBake(400);
     Scene::Define("empty", [] {});
     Scene::Load("empty");
-    app.Step();
+    Scene::EndFrame();  // A stepped frame would first wait for the bake.
     EXPECT_EQ(Navigation::VertexCount(), 0);
     EXPECT_TRUE(app.RunUntil([] { return !Tasks::Busy(); }, 60));
 }

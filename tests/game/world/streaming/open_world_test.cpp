@@ -9,6 +9,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "game/core/state/game_state.h"
 #include "game/geometry/surface.h"
 #include "game/world/streaming/chunk.h"
@@ -144,6 +145,7 @@ TEST_F(StreamedWorld, ItCanBeLeftWhileWorkersAndPropsArePending) {
     world.StreamAround(world.Towns().front().Center());
     world.StreamAround(world.Towns().back().Center());
     world.Owner().Destroy();
+    Scene::EndFrame();  // A stepped frame would first wait for the workers.
     app.Step(2);
     EXPECT_EQ(OpenWorld::WaterLevel(), -9999);
     Tasks::Shutdown();
