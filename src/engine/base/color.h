@@ -18,7 +18,6 @@ struct Color {
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     /// Scales the colour and leaves alpha alone, which `*` does not.
     constexpr Color Brightened(float factor) const { return {r * factor, g * factor, b * factor, a}; }
-    constexpr Color Clamped() const { return {Clamp01(r), Clamp01(g), Clamp01(b), Clamp01(a)}; }
     /// The same colour as linear light, for shading.
     Vec4 Linear() const;
     /// "RRGGBB", for a rich-text colour tag.

@@ -68,7 +68,6 @@ public:
     bool IsPlaying() const { return _playing; }
     /// A second switch on the steady rate, which `Play` and `Stop` leave alone.
     void SetEmitting(bool emitting);
-    bool IsEmitting() const { return _emitting; }
 
     int ParticleCount();
 
