@@ -10,7 +10,7 @@
 
 namespace mt {
 
-Rig::Rig(int seed, Output output) : _application({.output = output, .step = FrameSeconds}) {
+Rig::Rig(int seed, Output output, Int2 size) : _application({.output = output, .size = size, .step = FrameSeconds}) {
     setenv("XDG_DATA_HOME", _home.Path().c_str(), 1);
     Platform::FixTickCount(seed);
     Random::Seed(seed);

@@ -17,7 +17,7 @@ public:
     static constexpr float FrameSeconds = 1.0f / 60;
 
     /// The seed stands in for the tick count, so that a run can be repeated.
-    explicit Rig(int seed, Output output = Output::OffScreen);
+    explicit Rig(int seed, Output output = Output::OffScreen, Int2 size = {1280, 720});
 
     Application& App() { return _application; }
 
@@ -44,7 +44,7 @@ private:
 /// With no password, the script's server has the harness's own.
 int PlayScript(int seed, const std::optional<std::string>& serverPassword);
 /// No names means all.
-int TakeShots(int seed, const std::filesystem::path& folder, const std::vector<std::string>& names);
+int TakeShots(int seed, Int2 size, const std::filesystem::path& folder, const std::vector<std::string>& names);
 /// All of them, each in a process of its own.
 int RunBenchmarks(int seed);
 int RunBenchmark(int seed, std::string_view name);

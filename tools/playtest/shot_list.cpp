@@ -21,6 +21,7 @@
 #include "game/core/settings/settings.h"
 #include "game/core/state/game_state.h"
 #include "game/interface/coach/mozak.h"
+#include "game/interface/hud/chat_panel.h"
 #include "game/interface/hud/hud.h"
 #include "game/places/hub/level01.h"
 #include "game/places/lab/lab.h"
@@ -136,6 +137,25 @@ void FullInventory() {
     TheHud().OpenInventory();
 }
 
+void SkillPointsToSpend() {
+    GameState::SkillPoints = 2;
+    GameState::StatsChanged.Raise();
+}
+
+/// Chat lines and the open chat input, as they stand beside the minimap.
+void Chatting() {
+    ChatPanel& chat = *Scene::Find<ChatPanel>();
+    chat.AddLine("", "Ana se pridružila igri.");
+    chat.AddLine("Ana", "Ćao! Gdje si, kod vatre?");
+    chat.AddLine("Zirko", "U hali, dolazim odmah.");
+    chat.BeginTyping();
+}
+
+void MapWithAMessage() {
+    Views::PogledMapa();
+    GameState::Say("Marker postavljen — prati ljubičastu rutu.");
+}
+
 void Bandits() {
     StandAt(Outskirts(125), TowardWoods);
     BanditCamp::Create(OnTheGround(Outskirts(140)));
@@ -175,6 +195,9 @@ constexpr GameShot InTheGame[] = {
     {"Razgovor", TalkToMirza},
 
     {"ProzorInventar", FullInventory},
+    {"ProzorInventarPoruka", FullInventory, "Koristi"},
+    {"BodoviVjestina", SkillPointsToSpend},
+    {"PogledMapaPoruka", MapWithAMessage},
     {"ProzorVjestine", [] { TheHud().OpenInventory(InventoryTab::Skills); }},
     {"ProzorLik", [] { TheHud().OpenInventory(InventoryTab::Character); }},
     {"ProzorMisije", [] { TheHud().OpenJournal(); }},
@@ -243,6 +266,10 @@ constexpr GameShot InTheGame[] = {
      [] {
          Views::PogledLaboratorija({2, 0, 27});
      }},
+    {"LabHodnik",
+     [] {
+         Views::PogledLaboratorija({0, 0, 49}, 180);
+     }},
     {"LabKomora",
      [] {
          Views::PogledLaboratorija({1, 0, 55});
@@ -255,6 +282,7 @@ constexpr GameShot InTheGame[] = {
     // These two outlast their shots.
     {"PogledNevidljiv", Views::PogledNevidljiv},
     {"Potjera", StartChase},
+    {"Dopisivanje", Chatting},  // The input stays open.
 };
 
 }  // namespace
@@ -276,6 +304,8 @@ void ClearTheSet() {
     if (BanditCamp* camp = Scene::Find<BanditCamp>()) camp->Owner().Destroy();
     Security::DismissAll();
     Law::Drunk = 0;
+    GameState::SkillPoints = 0;
+    GameState::StatsChanged.Raise();
     Mozak::On = false;
     SetRain(false);
     if (Settings::Quality == LowQuality) SetQuality(DefaultQuality);

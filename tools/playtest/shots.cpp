@@ -19,7 +19,8 @@ constexpr float SettleSeconds = 4;  ///< For the camera to ease to a pose.
 
 class Photographer {
 public:
-    Photographer(int seed, std::filesystem::path folder) : _rig(seed), _folder(std::move(folder)) {}
+    Photographer(int seed, Int2 size, std::filesystem::path folder)
+        : _rig(seed, Output::OffScreen, size), _folder(std::move(folder)) {}
 
     bool Take(const MenuShot& shot) {
         _rig.OpenMenu();
@@ -70,8 +71,8 @@ private:
 
 }  // namespace
 
-int TakeShots(int seed, const std::filesystem::path& folder, const std::vector<std::string>& names) {
-    Photographer photographer(seed, folder);
+int TakeShots(int seed, Int2 size, const std::filesystem::path& folder, const std::vector<std::string>& names) {
+    Photographer photographer(seed, size, folder);
     if (Application::IsQuitting()) return 1;
     std::set<std::string, std::less<>> unknown(names.begin(), names.end());
     bool allSaved = true;
