@@ -41,8 +41,9 @@ std::string JobHint(JobType type) {
     return "";
 }
 
+/// Each of the exam's own lines already begins by naming the exam.
 Task JobTask(const JobOffer& job) {
-    return {.title = (job.type == JobType::Ispit ? "ISPIT: " : "POSAO: ") + job.label, .hint = JobHint(job.type)};
+    return {.title = job.type == JobType::Ispit ? job.label : "POSAO: " + job.label, .hint = JobHint(job.type)};
 }
 
 Task QuestTask() {

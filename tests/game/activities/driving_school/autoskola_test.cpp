@@ -183,7 +183,7 @@ TEST_F(DrivingSchool, TheHubsExamIsPassedByDrivingAlone) {
     ASSERT_TRUE(DriveAlong(car, {{0.5f, -65}, {0, -73}, {5, -76.5f}, {12, -77}, {27, -78}}));
     EXPECT_EQ(Autoskola::ExamStage(), ExamSheet::StopSign);
     Halt(car);
-    EXPECT_TRUE(Text::Contains(GameState::ObjectiveHud(), "Ispit: vozi do treće oznake"));
+    EXPECT_TRUE(GameState::ObjectiveHud().starts_with("Ispit: vozi do treće oznake")) << GameState::ObjectiveHud();
     ASSERT_TRUE(DriveAlong(car, {{31, -84}, {22, -83}, {10, -76.5f}, {-6, -76.5f}, {-24.5f, -77}}));
     EXPECT_EQ(Autoskola::ExamStage(), ExamSheet::Parking);
     InputFeed::SetStick(PadStick::Left, {0, -1});
