@@ -5,7 +5,9 @@
 #include "engine/app/display.h"
 #include "engine/app/platform.h"
 #include "engine/input/input.h"
+#include "game/characters/player/player_controller.h"
 #include "game/core/audio.h"
+#include "game/core/flow/game_controller.h"
 #include "game/core/settings/settings.h"
 #include "game/interface/kit/ui_kit.h"
 
@@ -47,6 +49,11 @@ void SliderRow(Widget& list, std::string_view label, float min, float max, float
 void ApplyAsCustomQuality() {
     Settings::Quality = CustomQuality;
     Settings::Apply();
+}
+
+/// The player reads the setting when he spawns; one already in the game takes the change at once.
+void ApplyView() {
+    if (PlayerController* player = GameController::Player()) player->firstPerson = Settings::FirstPerson;
 }
 
 ScrollView& ViewOf(const Widget& list) {
@@ -167,7 +174,7 @@ void SettingsPanel::Sound() {
 void SettingsPanel::ControlsTab() {
     SliderRow(*_list, "Osjetljivost kamere", 0.03f, 0.6f, Settings::Sensitivity);
     ToggleRow(*_list, "Obrnuta vertikalna osa", Settings::InvertY);
-    ToggleRow(*_list, "Pogled iz prvog lica (V)", Settings::FirstPerson);
+    ToggleRow(*_list, "Pogled iz prvog lica (V)", Settings::FirstPerson, ApplyView);
     if (Settings::IsMobile()) {
         UiKit::Label(
             *_list,

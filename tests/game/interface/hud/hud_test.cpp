@@ -150,6 +150,30 @@ TEST_F(HudTest, SettingsLeftWithEscapeAreKeptAndReachTheScene) {
     EXPECT_EQ(Preferences::GetInt("magla", 1), 0);
 }
 
+TEST_F(HudTest, TheViewChosenInThePauseSettingsTakesEffectAtOnce) {
+    Press(Key::Escape);
+    ClickText(game, "POSTAVKE");
+    ClickText(game, "Kontrole");
+    Click(game, *FindByText<Toggle>("Pogled iz prvog lica (V)"));
+    EXPECT_TRUE(Settings::FirstPerson);
+    EXPECT_TRUE(game.Player().SeesThroughOwnEyes());
+
+    Press(Key::Escape);
+    Press(Key::V);
+    EXPECT_FALSE(Settings::FirstPerson || game.Player().SeesThroughOwnEyes());
+}
+
+TEST_F(HudTest, TheLevelLineKeepsToOneLineWithSkillPointsToSpend) {
+    GameState::Level = 12;
+    GameState::Xp = 10450;
+    GameState::Money = 125000;
+    GameState::SkillPoints = 3;
+    GameState::StatsChanged.Raise();
+    game.Step();
+    const float oneLine = FindText("ORVAN „ZIRKO“ DOLMAVIĆ")->ScreenBounds().height;
+    EXPECT_NEAR(FindText("3 bod vještine (TAB)")->ScreenBounds().height, oneLine, 1);
+}
+
 TEST_F(HudTest, PowerCellsFollowTheKeysAndThePowers) {
     Settings::SetBinding("moc_brzina", Key::Digit9);
     game.Step();
