@@ -18,6 +18,8 @@ constexpr Color TrackColor{0, 0, 0, 0.6f};
 constexpr Color RestingTrackColor{0, 0, 0, 0.2f};
 constexpr float FullFill = 0.99f;
 constexpr Vec2 BarInset{2, 2};
+/// Room for the level line on one line, skill points and all.
+constexpr Vec2 PanelSize{520, 100};
 
 std::string LevelLine() {
     std::string line = fmt::format("Nivo {} · {}/{} XP  ·  <color=#7CFC9A>{} KM</color>", GameState::Level,
@@ -30,7 +32,7 @@ std::string LevelLine() {
 
 void StatusPanel::OnAdded() {
     Widget::OnAdded();
-    SetStack({.spacing = 5}).Pin(Align::UpperLeft, {24, -18}, {320, 100}).SetGrow(Grow::ToPreferred);
+    SetStack({.spacing = 5}).Pin(Align::UpperLeft, {24, -18}, PanelSize).SetGrow(Grow::ToPreferred);
     UiKit::Label(*this, "ORVAN „ZIRKO“ DOLMAVIĆ", 15, UiKit::Muted);
     _health = AddBar({280, 14}, UiKit::Red);
     _stamina = AddBar({220, 8}, StaminaColor);
