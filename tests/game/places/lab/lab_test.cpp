@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/text_mesh.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/core/interaction/door.h"
 #include "game/core/interaction/pickup.h"
@@ -31,6 +33,21 @@ protected:
 
     GameSession game;
 };
+
+TEST_F(Laboratory, EverySignHangsOnAWallAndFacesTheRoomInFrontOfIt) {
+    Use("lab_ulaz");
+    ASSERT_TRUE(Lab::Active);
+    int signs = 0;
+    for (const TextMesh* sign : Scene::FindAll<TextMesh>()) {
+        const Node& node = sign->Owner();
+        if (node.Name() != "natpis" || Distance(node.Position(), Lab::Origin) > 100) continue;
+        ++signs;
+        const Vec3 towardReader = -node.Forward();  // Text reads along its node's forward.
+        EXPECT_TRUE(Physics::RayCast(node.Position(), -towardReader, 0.5f)) << sign->text << ": no wall behind";
+        EXPECT_FALSE(Physics::RayCast(node.Position(), towardReader, 2)) << sign->text << ": turned to the wall";
+    }
+    EXPECT_EQ(signs, 3);
+}
 
 TEST_F(Laboratory, TheStoryIsPlayedFromTheStairsToTheEnding) {
     GameState::SetQuest("glavna_3", QuestState::Aktivna);
