@@ -84,7 +84,7 @@ void MenuBackdrop::MoveCamera() {
     const Shot& shot = focusChar ? CloseShot : WideShot;
     const float angle = Pi + SwingRadians * (1 + std::sin(SwingRate * _t));
     const Vec3 wanted{shot.radius * std::sin(angle), shot.height, shot.radius * std::cos(angle)};
-    _cam->SetPosition(_t < SnapSeconds ? wanted : Lerp(_cam->Position(), wanted, FollowRate * Clock::Delta()));
+    _cam->SetPosition(_t < SnapSeconds ? wanted : Lerp(_cam->Position(), wanted, Clamp01(FollowRate * Clock::Delta())));
     _cam->LookAt(shot.target);
 }
 
