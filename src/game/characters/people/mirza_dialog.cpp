@@ -57,7 +57,7 @@ Dialog FirstMeeting() {
         "je obasjala plava svjetlost… i grad je zanijemio.",
         {{"Dalje.", "posao", MarkMet}}};
     dialog["oni"] = {
-        "Ljudi u crnom s crvenim trakama. Čuvaju garažu na istoku i nikog ne puštaju. Jedan je i sad tamo, pazi se.",
+        "Ljudi u crnom s crvenim trakama. Čuvaju garažu na zapadu i nikog ne puštaju. Jedan je i sad tamo, pazi se.",
         {{"Razumijem.", "posao", MarkMet}}};
     dialog["posao"] = {
         "U skladištu su dokumenti projekta od kojeg je sve počelo. Ključ čuva stražar u garaži. A ako si spretan, sa "
@@ -101,7 +101,7 @@ void TalkAboutDocuments(Dialog& dialog) {
         OfferHandOver(dialog);
     } else if (QuestIs("glavna_1", QuestState::Aktivna)) {
         Offer(dialog, {"Gdje je opet ključ?", "podsjetnik"},
-              {"Garaža je na istoku, a ključ na stolu iza stražara. Čučni i drži mu se iza leđa, možda te i ne "
+              {"Garaža je na zapadu, a ključ na stolu iza stražara. Čučni i drži mu se iza leđa, možda te i ne "
                "primijeti. Prozor skladišta je sa stražnje, sjeverne strane.",
                {{"Hvala."}}});
     }
@@ -123,8 +123,8 @@ void TalkAboutBatteries(Dialog& dialog) {
 void TalkAboutGate(Dialog& dialog) {
     if (!QuestIs("glavna_2", QuestState::Aktivna)) return;
     Offer(dialog, {"Šta je iza sjeverne kapije?", "kapija"},
-          {"Grad. Za metro ti trebaju tri osigurača. Jedan je u kolibi, u šumi na zapadu. Drugi nosi KOMANDANT u "
-           "fabrici na istoku — opasan je, čuvaj se kad udari o zemlju. Treći je u gradskoj prodavnici. I kad zavije "
+          {"Grad. Za metro ti trebaju tri osigurača. Jedan je u kolibi, u šumi na istoku. Drugi nosi KOMANDANT u "
+           "fabrici na zapadu — opasan je, čuvaj se kad udari o zemlju. Treći je u gradskoj prodavnici. I kad zavije "
            "sirena, skloni se u neku zgradu.",
            {{"Razumijem."}}});
 }

@@ -17,10 +17,10 @@ QuestDef StorehouseKey() {
         .rewardXp = 120,
         .start = QuestState::Dostupna,
         .objectives{
-            {.text = "Pronađi ključ skladišta (garaža na istoku) — ili nađi drugi ulaz",
+            {.text = "Pronađi ključ skladišta (garaža na zapadu) — ili nađi drugi ulaz",
              .item = "kljuc_skladista",
              .doneFlag = "u_skladistu",
-             .hint = "Garaža je istočno od vatre. Ključ SKL-3 leži na stolu u garaži (čučni i prikradi se stražaru iza "
+             .hint = "Garaža je zapadno od vatre. Ključ SKL-3 leži na stolu u garaži (čučni i prikradi se stražaru iza "
                      "leđa) ili ga uzmi od stražara."},
             {.text = "Uđi u skladište i pronađi dokumente",
              .item = "dokumenti_projekta",
@@ -86,7 +86,7 @@ QuestDef RoadToTheCity() {
              .item = "osigurac",
              .doneFlag = "lab7_otvoren",
              .hint = "Jedan osigurač je u šumskoj kolibi, jedan nosi KOMANDANT u fabrici (pobijedi ga), a treći leži "
-                     "na drvenom stolu u gradskoj PRODAVNICI: avenija desno (istok), zgrada sa žutim natpisom "
+                     "na drvenom stolu u gradskoj PRODAVNICI: avenija lijevo (zapad), zgrada sa žutim natpisom "
                      "PRODAVNICA, ulaz sa strane avenije; unutra čuva Teški.",
              .count = 3},
             {.text = "Ugradi osigurače na ulazu u metro (Laboratorija 7)",
@@ -144,7 +144,7 @@ QuestDef LejlaInTheBlock() {
             {.text = "Očisti dvorište stambenog bloka od lovaca",
              .flag = "lejla_cisto",
              .hint =
-                 "Stambeni blok je u zapadnom dijelu grada. Pobijedi tri lovca u dvorištu (prikradanje ili borba)."},
+                 "Stambeni blok je u istočnom dijelu grada. Pobijedi tri lovca u dvorištu (prikradanje ili borba)."},
             {.text = "Razgovaraj s Lejlom",
              .flag = "lejla_spasena",
              .hint = "Lejla je u dvorištu stambenog bloka. Priđi joj i pritisni E."},
@@ -172,7 +172,7 @@ QuestDef EyesInTheSky() {
              .hint = "Priđi anteni i koristi moć HAKER na njoj. Prati zvjezdicu na mapi (M)."},
             {.text = "Hakuj antenu u industrijskoj zoni",
              .flag = "antena_2",
-             .hint = "Antena je u industrijskoj zoni, istočno od grada. Koristi moć HAKER."},
+             .hint = "Antena je u industrijskoj zoni, zapadno od grada. Koristi moć HAKER."},
             {.text = "Hakuj antenu na krovu u gradu",
              .flag = "antena_3",
              .hint = "Antena je na krovu u gradu. Popni se i koristi moć HAKER."},

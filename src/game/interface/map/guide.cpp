@@ -17,29 +17,30 @@ struct Direction {
 
 constexpr std::array Directions{
     Direction{.item = "osigurac",
-              .text = "Osigurač 1 — šumska kolibica: izađi zapadnom stazom (natpis OTVORENI SVIJET ←) do kolibe, "
+              .text = "Osigurač 1 — šumska kolibica: izađi istočnom stazom (natpis OTVORENI SVIJET ←) do kolibe, "
                       "osigurač je na podu",
               .pos = {-100, 0.9f, 26},
               .doneFlag = "uzeto_osigurac_suma"},
     Direction{.item = "osigurac",
-              .text = "Osigurač 2 — fabrika (istok): pobijedi KOMANDANTA K. i uzmi osigurač koji ispadne",
+              .text = "Osigurač 2 — fabrika (zapad): pobijedi KOMANDANTA K. i uzmi osigurač koji ispadne",
               .pos = {110, 0, -2},
               .doneFlag = "uzeto_drop_komandant"},
     Direction{.item = "osigurac",
-              .text = "Osigurač 3 — PRODAVNICA u gradu: avenija desno, ulaz sa strane avenije, osigurač na drvenom "
+              .text = "Osigurač 3 — PRODAVNICA u gradu: avenija lijevo, ulaz sa strane avenije, osigurač na drvenom "
                       "stolu u dnu (čuva Teški)",
               .pos = {30, 1, -112},
               .doneFlag = "uzeto_osigurac_grad"},
     Direction{.item = "kljuc_skladista",
-              .text = "Garaža (istočno od vatre): ključ SKL-3 leži na stolu — čučni (Ctrl) i prikradi se stražaru",
+              .text = "Garaža (zapadno od vatre): ključ SKL-3 leži na stolu — čučni (Ctrl) i prikradi se stražaru",
               .pos = {23.6f, 0.9f, 3.5f}},
     Direction{.item = "dokumenti_projekta",
-              .text = "Skladište (zapadno od vatre): otključaj željezna vrata (E) i pretraži police u dnu hale",
+              .text = "Skladište (istočno od vatre): otključaj željezna vrata (E) i pretraži police u dnu hale",
               .pos = {-15, 0, -10}},
 };
 
-constexpr std::array CompassWords{"sjever", "sjeveroistok", "istok", "jugoistok",
-                                  "jug",    "jugozapad",    "zapad", "sjeverozapad"};
+/// Clockwise on the map, from north (-z). Facing north, +x lies on the left, as it does on the map: it is west.
+constexpr std::array CompassWords{"sjever", "sjeverozapad", "zapad", "jugozapad",
+                                  "jug",    "jugoistok",    "istok", "sjeveroistok"};
 constexpr float DegreesPerWord = 360.0f / CompassWords.size();
 constexpr float HereRadius = 3;
 

@@ -86,7 +86,7 @@ bool Descend(PlayerController& player) {
         Lab::Enter(player);
     } else {
         GameState::Say(
-            fmt::format("Vrata nemaju struju. Treba 3 osigurača u panel desno od vrata (imaš {0}/3): "
+            fmt::format("Vrata nemaju struju. Treba 3 osigurača u panel lijevo od vrata (imaš {0}/3): "
                         "šuma (kolibica), fabrika (Komandant), grad (prodavnica na aveniji).",
                         GameState::Count("osigurac")));
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/text.h"
 #include "game/core/state/game_state.h"
 
 namespace mt {
@@ -33,10 +34,22 @@ TEST(Guide, NamesTheCompassDirection) {
         Vec3 to;
         std::string_view word;
     } cases[] = {
-        {{0, 0, -9}, "sjever"},       {{9, 0, 0}, "istok"},    {{0, 0, 9}, "jug"},       {{-9, 0, 9}, "jugozapad"},
-        {{9, 0, -9}, "sjeveroistok"}, {{-1, 0, -9}, "sjever"}, {{2.9f, 50, 0}, "ovdje"},
+        {{0, 0, -9}, "sjever"},       {{9, 0, 0}, "zapad"},    {{0, 0, 9}, "jug"},       {{-9, 0, 9}, "jugoistok"},
+        {{9, 0, -9}, "sjeverozapad"}, {{-1, 0, -9}, "sjever"}, {{2.9f, 50, 0}, "ovdje"},
     };
     for (const auto& [to, word] : cases) EXPECT_EQ(Guide::Compass({}, to), word);
+}
+
+TEST(Guide, StepsNameTheSideOfTheCompoundThatTheCompassAndTheMapShow) {
+    constexpr Vec3 CampFire{-5, 0, 6};
+    for (const std::string_view item : {"osigurac", "kljuc_skladista", "dokumenti_projekta"}) {
+        for (const Guide::Step& step : Guide::Steps(Objective{.item = std::string(item)})) {
+            for (const std::string_view side : {"isto", "zapad"}) {
+                if (!Text::Contains(step.text, side)) continue;
+                EXPECT_TRUE(Text::Contains(Guide::Compass(CampFire, step.pos), side)) << step.text;
+            }
+        }
+    }
 }
 
 }  // namespace
