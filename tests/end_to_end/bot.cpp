@@ -6,12 +6,17 @@
 
 #include "engine/input/input_feed.h"
 #include "engine/navigation/navigation.h"
+#include "engine/ui/button.h"
 #include "game/characters/enemies/enemy.h"
+#include "game/characters/powers/powers.h"
+#include "game/core/flow/scenes.h"
 #include "game/core/interaction/door.h"
 #include "game/core/interaction/pickup.h"
 #include "game/core/interaction/usable.h"
 #include "game/core/settings/settings.h"
 #include "game/core/state/game_state.h"
+#include "game/core/state/item_db.h"
+#include "game/core/state/skill_db.h"
 #include "support/find_by_uid.h"
 #include "support/ui_driver.h"
 
@@ -25,6 +30,14 @@ constexpr float StrikingDistance = 1.6f;
 constexpr float ThreatDistance = 2.5f;
 /// Less than the player's reach, so that he uses nothing from the far side of a wall.
 constexpr float ArmsLength = 1.6f;
+
+/// Anyone with more health than this it first jams with the hacker power, then strikes at double speed.
+constexpr float StrongAbove = 150;
+constexpr float JamSeconds = 4;
+constexpr float JamDistance = 6;
+constexpr float HackRange = 16;
+/// Below this share of its health it eats.
+constexpr float HurtBelow = 0.4f;
 
 constexpr float BlockedBelowSpeed = 0.5f;
 constexpr int FramesBeforeSidestep = 25;
@@ -111,8 +124,10 @@ void Bot::SaveAndLoad(int slot) {
 }
 
 void Bot::Step() {
-    GameState::Health = GameState::MaxHealth();
     _game.Step();
+    _clock += TestApp::FrameSeconds;
+    if (GameController::I && _game.Player().dead)
+        throw std::runtime_error(fmt::format("died at ({}, {})", Position().x, Position().z));
 }
 
 void Bot::Press(Key key) {
@@ -176,10 +191,72 @@ void Bot::RunToward(Vec3 point) {
 }
 
 void Bot::Fight(const Enemy& enemy) {
+    if (IsHurt() && Eat()) return;
+    if (UsePowers(enemy)) return;
     if (Distance(Position(), enemy.Position()) > StrikingDistance) return RunToward(NextCorner(enemy.Position()));
     Hold(Key::W, false);
     Face(enemy.Position());
     InputFeed::SetButton(MouseButton::Left, !Mouse::Held(MouseButton::Left));
+}
+
+bool Bot::UsePowers(const Enemy& enemy) {
+    const Powers& powers = *_game.Player().powers;
+    const float distance = Distance(Position(), enemy.Position());
+    if (enemy.hp <= StrongAbove) return false;
+    // The jam goes to whoever is nearest.
+    if (_clock > _jammedUntil && distance < JamDistance && Enemy::Nearest(Position(), HackRange) == &enemy &&
+        powers.Ready("haker")) {
+        _jammedUntil = _clock + JamSeconds;
+        Press(Key::Digit1);
+        return true;
+    }
+    if (_clock < _jammedUntil && distance < StrikingDistance && !powers.speedActive && powers.Ready("brzina")) {
+        Press(Key::Digit2);
+        return true;
+    }
+    return false;
+}
+
+bool Bot::IsHurt() const {
+    return GameState::Health < HurtBelow * GameState::MaxHealth();
+}
+
+bool Bot::Eat() {
+    const ItemDef* best = nullptr;
+    for (const auto& [id, count] : GameState::Inventory) {
+        const ItemDef* item = ItemDB::Find(id);
+        if (count > 0 && item && item->usable && item->heal > 0 && (!best || item->heal > best->heal)) best = item;
+    }
+    if (!best) return false;
+    Hold(Key::W, false);
+    InputFeed::SetButton(MouseButton::Left, false);
+    Press(Key::Tab);
+    // Its "Koristi" is the first button in the item's row.
+    const Widget* name = FindText(fmt::format("{}  x", best->name));
+    if (!name) throw std::runtime_error(fmt::format("the inventory does not show {}", best->name));
+    const float before = GameState::Health;
+    Button* use = name->Parent()->Parent()->Owner().GetInChildren<Button>();
+    mt::Click(_game, *use);
+    if (GameState::Health <= before) throw std::runtime_error(fmt::format("eating {} did not help", best->name));
+    Click("Zatvori (TAB)");
+    return true;
+}
+
+void Bot::StartNewGame() {
+    Scene::Load(MenuScene);
+    _game.Step(2);
+    Click("NOVA IGRA");
+    Until([] { return IsShowing("IMAM 18+"); }, "reach the age gate");
+    Click("IMAM 18+");
+    Until([&] { return !_game.Player().Locked(); }, "take the controls");
+}
+
+void Bot::Learn(std::string_view skill) {
+    Press(Key::Tab);
+    Click("Vještine");
+    Click(SkillDB::Get(skill)->name);
+    if (!GameState::HasSkill(skill)) throw std::runtime_error(fmt::format("could not learn {}", skill));
+    Click("Zatvori (TAB)");
 }
 
 void Bot::Interact(Interactable& thing) {

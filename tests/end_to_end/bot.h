@@ -12,13 +12,17 @@ namespace mt {
 class Enemy;
 class Interactable;
 
-/// Plays the game as a person does: it may look at anything, but acts only through the keyboard and the mouse. Its one
-/// privilege is that its health stays full. It fights whoever attacks it on the way.
+/// Plays the game as a person does: it may look at anything, but acts only through the keyboard and the mouse, at the
+/// health that the game gives it. It fights whoever attacks it on the way: a strong enemy it first jams and then
+/// strikes at double speed, and when it is badly hurt it eats what it carries. Dying ends the test.
 ///
 /// An order that cannot be carried out throws, which ends the test with the place and the reason.
 class Bot {
 public:
     explicit Bot(GameSession& game) : _game(game) {}
+
+    /// From the main menu, past the age gate.
+    void StartNewGame();
 
     /// Along the navigation mesh.
     void WalkTo(Vec3 goal);
@@ -39,6 +43,8 @@ public:
     void Click(std::string_view text);
     /// Through the pause menu.
     void SaveAndLoad(int slot);
+    /// Spends a skill point in the inventory's skills tab.
+    void Learn(std::string_view skill);
 
 private:
     using Condition = std::function<bool()>;
@@ -56,9 +62,16 @@ private:
     Vec3 NextCorner(Vec3 goal) const;
     void RunToward(Vec3 point);
     void Fight(const Enemy& enemy);
+    /// True when it has pressed a power's key in this frame.
+    bool UsePowers(const Enemy& enemy);
+    bool IsHurt() const;
+    /// The most filling food it carries, through the inventory, which pauses the world. False when it has none.
+    bool Eat();
     void Interact(Interactable& thing);
 
     GameSession& _game;
+    float _clock = 0;
+    float _jammedUntil = -1;
     Vec3 _lastPosition{};
     int _blockedFrames = 0;
     int _sidestepFrames = 0;

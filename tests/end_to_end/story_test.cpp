@@ -38,6 +38,7 @@ protected:
         bot.Talk(Mirza(), {"Našao sam dokumente.", "Uzmi ih, Mirza.", "[Kraj razgovora]"});
         EXPECT_EQ(GameState::GetQuest("glavna_1"), QuestState::Zavrsena);
         EXPECT_TRUE(GameState::Has("kljuc_kapije"));
+        bot.Learn("tehnika_1");
     }
 
     void FetchTheForestFuse() {
@@ -49,6 +50,8 @@ protected:
     }
 
     void WinTheCommandersFuse() {
+        bot.WalkTo({50, 0, 0});  // Finding the industrial zone brings the next level.
+        bot.Learn("tehnika_2");
         bot.WalkTo({84, 0, -3});
         bot.Defeat("komandant");
         bot.SaveAndLoad(2);  // His fuse is still on the floor.
@@ -88,8 +91,8 @@ protected:
     Bot bot{game};
 };
 
-TEST_F(Walkthrough, TheMainStoryCanBePlayedFromTheHallToTheEnding) {
-    game.Play();
+TEST_F(Walkthrough, TheMainStoryCanBePlayedFromTheMenuToTheEnding) {
+    bot.StartNewGame();
     MeetMirza();
     FetchTheDocuments();
     bot.SaveAndLoad(1);
