@@ -201,16 +201,20 @@ void Bot::Fight(const Enemy& enemy) {
 
 bool Bot::UsePowers(const Enemy& enemy) {
     const Powers& powers = *_game.Player().powers;
-    const float distance = Distance(Position(), enemy.Position());
-    if (enemy.hp <= StrongAbove) return false;
-    // The jam goes to whoever is nearest.
-    if (_clock > _jammedUntil && distance < JamDistance && Enemy::Nearest(Position(), HackRange) == &enemy &&
-        powers.Ready("haker")) {
-        _jammedUntil = _clock + JamSeconds;
+    const auto isJammed = [&](const Enemy& someone) {
+        const auto found = _jammedUntil.find(someone.uid);
+        return found != _jammedUntil.end() && _clock < found->second;
+    };
+    // The jam goes to whoever is nearest, so it waits until that is a strong one who is after it.
+    const Enemy* target = Enemy::Nearest(Position(), HackRange);
+    if (target && target->hp > StrongAbove && (target == &enemy || target->IsFighting()) && !isJammed(*target) &&
+        Distance(Position(), target->Position()) < JamDistance && powers.Ready("haker")) {
+        _jammedUntil[target->uid] = _clock + JamSeconds;
         Press(Key::Digit1);
         return true;
     }
-    if (_clock < _jammedUntil && distance < StrikingDistance && !powers.speedActive && powers.Ready("brzina")) {
+    if (enemy.hp > StrongAbove && isJammed(enemy) && Distance(Position(), enemy.Position()) < StrikingDistance &&
+        !powers.speedActive && powers.Ready("brzina")) {
         Press(Key::Digit2);
         return true;
     }

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "engine/input/key.h"
@@ -71,7 +73,7 @@ private:
 
     GameSession& _game;
     float _clock = 0;
-    float _jammedUntil = -1;
+    std::map<std::string, float, std::less<>> _jammedUntil;  ///< By uid.
     Vec3 _lastPosition{};
     int _blockedFrames = 0;
     int _sidestepFrames = 0;

@@ -78,6 +78,10 @@ protected:
         bot.WalkTo(Lab::Origin + Vec3{0, 0, 38});
         bot.Open("lab_k2");
         bot.WalkStraightTo(Lab::Origin + Vec3{0, 0, 46});
+        // His heavy guard first, and the food by the chamber's door, before the doctor himself.
+        bot.Defeat("lab_t1");
+        bot.Take("lab_zavoj_2");
+        bot.Take("lab_en_2");
         bot.Defeat("lab_dr");
     }
 
