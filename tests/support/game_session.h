@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "engine/scene/scene.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/flow/age_gate.h"
@@ -29,6 +31,11 @@ public:
     void Play() {
         AgeGate::Confirm();
         Launch();
+    }
+
+    /// Until the title card that covers a new game's first seconds has faded.
+    void PassTheIntro() {
+        ASSERT_TRUE(RunUntil([] { return !Scene::Find("uvod"); }));
     }
 
     GameController& Game() const { return *GameController::I; }

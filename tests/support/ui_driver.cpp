@@ -12,6 +12,7 @@ namespace {
 std::optional<Ui::ShownText> Find(std::string_view text) {
     std::optional<Ui::ShownText> exact, partial;
     for (const Ui::ShownText& shown : Ui::ShownTexts()) {
+        if (shown.covered) continue;
         if (shown.text == text) exact = shown;
         if (Text::Contains(shown.text, text)) partial = shown;
     }
@@ -23,7 +24,8 @@ std::optional<Ui::ShownText> Find(std::string_view text) {
 testing::AssertionResult IsShowing(std::string_view part) {
     if (const auto shown = Find(part)) return testing::AssertionSuccess() << "shown: " << shown->text;
     testing::AssertionResult failure = testing::AssertionFailure() << "\"" << part << "\" is not among:";
-    for (const Ui::ShownText& shown : Ui::ShownTexts()) failure << "\n  " << shown.text;
+    for (const Ui::ShownText& shown : Ui::ShownTexts())
+        failure << "\n  " << (shown.covered ? "(covered) " : "") << shown.text;
     return failure;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Uses the interface as a player does: by what it shows, through the mouse. Texts are compared as they are read,
-// without their tags. Where several match, the topmost counts.
+// without their tags. Where several match, the topmost counts. A text that something opaque covers, even in part, is
+// not on show.
 
 #include <gtest/gtest.h>
 

@@ -33,6 +33,9 @@ public:
         std::string text;
         Rect screenBounds;
         Widget* widget = nullptr;
+        /// Some letter lies under something nearly opaque that is drawn later, such as a window's frame, so that a
+        /// reader cannot make the whole text out. What only dims it, or other text, does not count.
+        bool covered = false;
     };
     /// Every label, field and overlay text as a reader sees it, bottom layer first: for tests and tools.
     static std::vector<ShownText> ShownTexts();

@@ -3,16 +3,25 @@
 #include "engine/ui/canvas.h"
 
 namespace mt {
+namespace {
+
+int QuadCount(const DrawList& list) {
+    return static_cast<int>(list.vertices.size() / 4);
+}
+
+}  // namespace
 
 Placement WidgetTree::ToScreen(const Widget& widget) {
     return widget._parent ? ToScreen(*widget._parent) * ToParent(widget) : ToParent(widget);
 }
 
-void WidgetTree::Draw(Widget& widget, Painter painter) {
+void WidgetTree::Draw(Widget& widget, Painter painter, std::vector<Drawn>* drawn) {
     painter.alpha *= Clamp01(widget.alpha);
     if (!widget.IsActive() || painter.alpha == 0) return;
     painter.placement = painter.placement * ToParent(widget);
+    const int first = QuadCount(*painter.list);
     widget.Draw(painter);
+    if (drawn) drawn->push_back({&widget, first, QuadCount(*painter.list)});
 
     const Rect area = Rect::Between({}, widget._size);
     Painter inner = widget.clip == ClipShape::None ? painter : painter.Within(area);
@@ -20,7 +29,7 @@ void WidgetTree::Draw(Widget& widget, Painter painter) {
         inner.clip.circleCenter = painter.placement.Apply(area.Center());
         inner.clip.circleRadius = painter.placement.Scale() * area.width / 2;
     }
-    for (Widget* child : widget._children) Draw(*child, inner);
+    for (Widget* child : widget._children) Draw(*child, inner, drawn);
     widget.DrawOver(painter);
 }
 

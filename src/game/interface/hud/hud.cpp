@@ -59,7 +59,9 @@ void Hud::Build(Widget& canvas) {
     _prompt = UiKit::Label(Root(), "", 22, UiKit::TextC, Align::Center).SetOutline(UiKit::Bg, 1);
     _prompt->Pin(Align::LowerCenter, {0, 130}, {700, 40});
 
-    _notes = Root().Add<MessageFeed>("obavijesti", NoteStyle);
+    // Messages answer what the player does in a window too, so they stand over every overlay.
+    _messages = UiKit::Full(canvas, "poruke");
+    _notes = _messages->Add<MessageFeed>("obavijesti", NoteStyle);
     _notes->SetStack({.spacing = 4}).Pin(Align::MiddleLeft, {24, 40}, {480, 220});
 
     _chat = Root().Add<ChatPanel>("online");
@@ -98,6 +100,7 @@ Widget& Hud::OpenOverlay(std::string_view name, std::string_view nodeName) {
     Close(false);
     _overlayName = std::move(newName);
     _overlay = UiKit::Full(*_canvas, nodeName);
+    _messages->BringToFront();
     return *_overlay;
 }
 

@@ -29,7 +29,7 @@ class Hud : public Component {
 public:
     static Hud& Create(GameController& game);
 
-    /// Covers the screen, beneath every window. Whatever else belongs on the HUD goes here.
+    /// Covers the screen, beneath every window and the messages. Whatever else belongs on the HUD goes here.
     Widget& Root() const { return *_root; }
 
     // Windows
@@ -93,6 +93,7 @@ private:
     Ref<Widget> _canvas;
     Ref<Widget> _root;
     Ref<Label> _prompt;
+    Ref<Widget> _messages;  ///< Above the overlay.
     Ref<MessageFeed> _notes;
     Ref<ChatPanel> _chat;
 

@@ -77,8 +77,7 @@ void Hud::ShowIntro() {
     UiKit::Label(card, "MORVENA TRUSA\n\nPoglavlje 1 — Buđenje\n\nGlava ti puca. Ne sjećaš se kako si dospio ovdje.",
                  28, UiKit::TextC, Align::Center)
         .Stretch();
-    FadeOut::Create(card, IntroSeconds, IntroFadeSeconds);
-    _notes->BringToFront();  // The first note would be gone before the card is.
+    FadeOut::Create(card, IntroSeconds, IntroFadeSeconds);  // The messages stand over it.
 }
 
 }  // namespace mt

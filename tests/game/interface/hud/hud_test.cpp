@@ -7,6 +7,7 @@
 #include "engine/graphics/environment.h"
 #include "engine/input/input_feed.h"
 #include "engine/ui/widgets.h"
+#include "game/activities/shops/shop_ui.h"
 #include "game/core/settings/settings.h"
 #include "game/core/state/game_state.h"
 #include "game/multiplayer/net.h"
@@ -18,7 +19,10 @@ namespace {
 
 class HudTest : public testing::Test {
 protected:
-    HudTest() { game.Play(); }
+    HudTest() {
+        game.Play();
+        game.PassTheIntro();
+    }
 
     void Press(Key key) {
         InputFeed::Tap(key);
@@ -84,6 +88,29 @@ TEST_F(HudTest, OnlyTheLastSixNotesStayAndTheyFadeEvenWhilePaused) {
     EXPECT_TRUE(IsShowing("poruka 2"));
     game.RunFor(0.7f);
     EXPECT_FALSE(IsShowing("poruka"));
+}
+
+TEST_F(HudTest, MessagesStandOverEveryWindow) {
+    const std::pair<std::string_view, std::function<void()>> windows[] = {
+        {"map", [this] { game.Hud().OpenMap(); }},
+        {"journal", [this] { game.Hud().OpenJournal(); }},
+        {"pause", [this] { game.Hud().OpenPause(); }},
+        {"aparat", ShopUi::Slot},
+        {"salon", [] { ShopUi::CarShop("Auto salon Centar"); }},
+        {"dialog",
+         [this] {
+             game.Hud().StartDialog("Mirza", {{"start", {.text = "Zdravo."}}});
+         }},
+    };
+    for (const auto& [name, open] : windows) {
+        open();
+        GameState::Say("Izađi iz vozila za brzo putovanje.");
+        game.Step();
+        EXPECT_EQ(game.Hud().OverlayName(), name);
+        EXPECT_TRUE(IsShowing("Izađi iz vozila za brzo putovanje.")) << name;
+        game.Hud().Close();
+        game.RunFor(5);
+    }
 }
 
 TEST_F(HudTest, TheInventoryUsesItemsAndUnlocksSkills) {
@@ -188,6 +215,7 @@ TEST_F(HudTest, PowerCellsFollowTheKeysAndThePowers) {
 TEST_F(HudTest, ChatIsShownLiterallyAndItsKeysStayInTheInput) {
     ASSERT_EQ(Net::Host("<b>Ja", 0), "");
     game.Launch();
+    game.PassTheIntro();
     EXPECT_TRUE(IsShowing("ONLINE (domaćin) · 1 igrača: <b>Ja"));
 
     Press(Key::T);

@@ -100,6 +100,7 @@ TEST_F(MapDataTest, AJobComesBeforeTheQuestsAndTheyBeforeTheSearchForMirza) {
     ASSERT_TRUE(Jobs::Accept({.type = JobType::Vidikovac, .label = "Popni se", .target = hill}));
     EXPECT_TRUE(GoalIsAt(hill));
     EXPECT_EQ(MapData::ObjectivePosition()->label, "Popni se");
+    game.PassTheIntro();
     EXPECT_TRUE(IsShowing("↑  cilj je 2.0 km od tebe"));
 }
 

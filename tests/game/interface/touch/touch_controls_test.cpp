@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         Ads::SetConsent(AdsConsent::Refused);
         game.Play();
+        game.PassTheIntro();
         game.Player().Teleport(Yard, 90);
     }
 
@@ -115,6 +116,7 @@ TEST_F(Phone, ButtonsActOnceAndNeverTurnTheView) {
     Touch(0, LeftThumb + Vec2{0, 200});
     game.Launch();
     EXPECT_EQ(Controls::TouchMove, Vec2{}) << "a new scene does not walk off by itself";
+    game.PassTheIntro();
     EXPECT_EQ(FindByText<Label>("ČUČNI")->Style().color, UiKit::Red);
     Tap("ČUČNI");
     EXPECT_FALSE(game.Player().crouching);
@@ -124,6 +126,7 @@ TEST(ForcedTouch, TheMouseServesAsAFinger) {
     Platform::SetArguments({"igra", "--touch"});
     GameSession game;
     game.Play();
+    game.PassTheIntro();
     game.Player().Teleport(Yard, 90);
     EXPECT_FALSE(Cursor::IsLocked());
 
