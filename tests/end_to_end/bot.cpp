@@ -23,11 +23,11 @@
 namespace mt {
 namespace {
 
-constexpr float PatienceSeconds = 180;
 constexpr float ArrivalDistance = 0.4f;
 constexpr float CornerDistance = 0.25f;
 constexpr float StrikingDistance = 1.6f;
 constexpr float ThreatDistance = 2.5f;
+constexpr float ShooterDistance = 24;
 /// Less than the player's reach, so that he uses nothing from the far side of a wall.
 constexpr float ArmsLength = 1.6f;
 
@@ -36,8 +36,9 @@ constexpr float StrongAbove = 150;
 constexpr float JamSeconds = 4;
 constexpr float JamDistance = 6;
 constexpr float HackRange = 16;
-/// Below this share of its health it eats.
+/// Below this share of its health it eats in a fight, and below the other before a fight that it seeks.
 constexpr float HurtBelow = 0.4f;
+constexpr float ReadyBelow = 0.6f;
 
 constexpr float BlockedBelowSpeed = 0.5f;
 constexpr int FramesBeforeSidestep = 25;
@@ -52,7 +53,10 @@ T& Expect(std::string_view uid) {
 
 const Enemy* AttackerAt(Vec3 position) {
     const Enemy* nearest = Enemy::Nearest(position, ThreatDistance);
-    return nearest && nearest->IsFighting() ? nearest : nullptr;
+    if (nearest && nearest->IsFighting()) return nearest;
+    // A shooter is met wherever he stands, since he would not come closer.
+    return Enemy::Nearest(position, ShooterDistance,
+                          [](const Enemy& enemy) { return enemy.shotInterval > 0 && enemy.IsFighting(); });
 }
 
 }  // namespace
@@ -70,6 +74,15 @@ void Bot::WalkStraightTo(Vec3 goal) {
 void Bot::Crouch(bool down) {
     Hold(Key::LeftCtrl, down);
     Step();
+}
+
+void Bot::WaitUntil(const std::function<bool()>& done, std::string_view aim, float patienceSeconds) {
+    Until([&] { return done() && !AttackerAt(Position()); }, aim,
+          [&] {
+              if (const Enemy* attacker = AttackerAt(Position())) return Fight(*attacker);
+              Hold(Key::W, false);
+          },
+          patienceSeconds);
 }
 
 void Bot::Take(std::string_view pickup) {
@@ -93,9 +106,15 @@ void Bot::Open(std::string_view door) {
 }
 
 void Bot::Defeat(std::string_view enemy) {
+    const auto defeated = [&] { return GameState::Flag(fmt::format("porazen_{}", enemy)); };
+    // Before a fight that it seeks, it eats if it is hurt, and waits for its powers against a strong enemy.
+    if (!defeated() && GameState::Health < ReadyBelow * GameState::MaxHealth()) Eat();
+    if (!defeated() && Expect<Enemy>(enemy).hp > StrongAbove) {
+        const Powers& powers = *_game.Player().powers;
+        WaitUntil([&] { return defeated() || powers.energy >= powers.maxEnergy; }, "gather energy", PatienceSeconds);
+    }
     // He may have come for the bot already.
-    Until([&] { return GameState::Flag(fmt::format("porazen_{}", enemy)); }, fmt::format("defeat {}", enemy),
-          [&] { Fight(Expect<Enemy>(enemy)); });
+    Until(defeated, fmt::format("defeat {}", enemy), [&] { Fight(Expect<Enemy>(enemy)); });
 }
 
 void Bot::Talk(Interactable& person, std::initializer_list<std::string_view> answers) {
@@ -144,9 +163,10 @@ void Bot::Face(Vec3 point) {
     InputFeed::MoveMouseBy({degrees / Settings::Sensitivity, 0});
 }
 
-void Bot::Until(const Condition& done, std::string_view aim, const std::function<void()>& action) {
+void Bot::Until(const Condition& done, std::string_view aim, const std::function<void()>& action,
+                float patienceSeconds) {
     for (float seconds = 0; !done(); seconds += TestApp::FrameSeconds) {
-        if (seconds > PatienceSeconds) {
+        if (seconds > patienceSeconds) {
             const Vec3 at = Position();
             throw std::runtime_error(fmt::format("could not {}; stopped at ({}, {}, {})", aim, at.x, at.y, at.z));
         }

@@ -15,8 +15,9 @@ class Enemy;
 class Interactable;
 
 /// Plays the game as a person does: it may look at anything, but acts only through the keyboard and the mouse, at the
-/// health that the game gives it. It fights whoever attacks it on the way: a strong enemy it first jams and then
-/// strikes at double speed, and when it is badly hurt it eats what it carries. Dying ends the test.
+/// health that the game gives it. It fights whoever attacks it on the way, and goes to meet whoever shoots at it. A
+/// strong enemy it first jams with the hacker power and then strikes at double speed; when it is badly hurt it eats
+/// what it carries. Dying ends the test.
 ///
 /// An order that cannot be carried out throws, which ends the test with the place and the reason.
 class Bot {
@@ -31,6 +32,8 @@ public:
     /// For where the mesh does not lead: through a door that was shut when it was baked, or under a low roof.
     void WalkStraightTo(Vec3 goal);
     void Crouch(bool down);
+    /// Stands its ground, fighting whoever attacks it, until the condition holds.
+    void WaitUntil(const std::function<bool()>& done, std::string_view aim, float patienceSeconds);
 
     // These find their object by its uid and walk up to it first.
 
@@ -51,6 +54,8 @@ public:
 private:
     using Condition = std::function<bool()>;
 
+    static constexpr float PatienceSeconds = 180;
+
     Vec3 Position() const { return _game.Player().Position(); }
 
     void Step();
@@ -58,7 +63,8 @@ private:
     void Hold(Key key, bool down);
     void Face(Vec3 point);
     /// Repeats the action, a frame at a time, until the condition holds.
-    void Until(const Condition& done, std::string_view aim, const std::function<void()>& action = {});
+    void Until(const Condition& done, std::string_view aim, const std::function<void()>& action = {},
+               float patienceSeconds = PatienceSeconds);
     void Travel(const Condition& arrived, std::string_view aim, const std::function<Vec3()>& nextPoint);
 
     Vec3 NextCorner(Vec3 goal) const;

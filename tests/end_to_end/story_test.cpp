@@ -4,10 +4,13 @@
 #include "game/characters/people/mirza.h"
 #include "game/core/settings/settings.h"
 #include "game/core/state/game_state.h"
+#include "game/places/hub/siren_event.h"
 #include "game/places/lab/lab.h"
 
 namespace mt {
 namespace {
+
+constexpr float SirenFirstSoundsAfter = 241;  ///< Seconds into a scene, with one to spare.
 
 bool HasDiscovered(std::string_view place) {
     return std::ranges::count(GameState::Discovered, place) > 0;
@@ -52,6 +55,10 @@ protected:
     void WinTheCommandersFuse() {
         bot.WalkTo({50, 0, 0});  // Finding the industrial zone brings the next level.
         bot.Learn("tehnika_2");
+        // The factory is built anew at his level, and the siren, which first sounds a while into a scene, draws its
+        // guards to him.
+        bot.SaveAndLoad(2);
+        bot.WaitUntil([] { return SirenEvent::Active; }, "hear the siren", SirenFirstSoundsAfter);
         bot.WalkTo({84, 0, -3});
         bot.Defeat("komandant");
         bot.SaveAndLoad(2);  // His fuse is still on the floor.
@@ -74,7 +81,9 @@ protected:
     void ReachTheDoctor() {
         bot.Use("lab_ulaz");
         EXPECT_TRUE(Lab::Active);
+        bot.Take("lab_zavoj_1");
         bot.Take("lab_kartica_p");
+        bot.Take("lab_en_1");
         bot.WalkTo(Lab::Origin + Vec3{0, 0, 38});
         bot.Open("lab_k2");
         bot.WalkStraightTo(Lab::Origin + Vec3{0, 0, 46});
