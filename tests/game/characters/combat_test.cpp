@@ -83,6 +83,34 @@ TEST_F(Combat, TheShieldMayKillTheAttackerInTheMiddleOfHisBlow) {
     EXPECT_NEAR(GameState::Health, 100 - 22 * 0.4f, 0.01f);
 }
 
+TEST_F(Combat, TheCommandersSlamHurtsWhoeverStandsInItsCircleWhereverHeHasMovedSince) {
+    const struct {
+        float playerFromCircle, bossFromCircle, loss;
+    } cases[] = {
+        {5.5f, 4.5f, 0},     // the player ran out, and the boss followed him
+        {3, -5, 24 * 1.6f},  // the player stayed in, and the boss stepped away
+    };
+    Powers::I->energy = Powers::I->maxEnergy = 0;
+    for (const auto& [playerFromCircle, bossFromCircle, loss] : cases) {
+        Enemy& boss = AddEnemy("Komandant", 1.2f);
+        const auto healedUntilTheWarning = [] {
+            GameState::Health = 100;  // his ordinary blows would kill the player first
+            return Scene::Find("udar");
+        };
+        ASSERT_TRUE(game.RunUntil(healedUntilTheWarning, 9));
+        const Vec3 circle = boss.Position();
+        const float before = GameState::Health;
+        boss.Stun(5);  // he strikes no ordinary blow while the slam comes down
+        boss.Owner().SetPosition(circle + Axis::Right * bossFromCircle);
+        game.Player().Teleport(circle + Axis::Right * playerFromCircle, 90);
+        game.RunFor(1.3f);
+        EXPECT_NEAR(before - GameState::Health, loss, 0.01f) << playerFromCircle;
+        boss.Owner().Destroy();
+        game.Player().Teleport(Yard, 90);
+        game.Step(2);
+    }
+}
+
 TEST_F(Combat, AFireballAimedThroughThePlayerFliesForwardAndIgnitesWhomItHits) {
     Enemy& guard = AddEnemy("Teški", 6);
     guard.Stun(10);

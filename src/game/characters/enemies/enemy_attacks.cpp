@@ -81,14 +81,17 @@ void Enemy::BossSlam(float dt) {
     Run(Slam());
 }
 
+// The blow falls on the circle that was shown, not where the boss has chased to since: leaving the circle is what the
+// warning asks of the player, and it must be enough.
 Routine Enemy::Slam() {
-    ShowSlamWarning(Position());
+    const Vec3 center = Position();
+    ShowSlamWarning(center);
     GameState::Say("KOMANDANT sprema udar — odmakni se iz crvenog kruga!");
     co_await Seconds(SlamWarningSeconds);
     if (IsDead()) co_return;
-    Powers::ExplodeVisual(Above(Position(), 0.3f), SlamRadius, true);
-    if (player && Distance(Position(), player->Position()) < SlamReach) {
-        player->TakeDamage(damage * SlamDamageFactor, Position());
+    Powers::ExplodeVisual(Above(center, 0.3f), SlamRadius, true);
+    if (player && Distance(center, player->Position()) < SlamReach) {
+        player->TakeDamage(damage * SlamDamageFactor, center);
     }
 }
 
