@@ -111,6 +111,34 @@ TEST_F(Combat, TheCommandersSlamHurtsWhoeverStandsInItsCircleWhereverHeHasMovedS
     }
 }
 
+TEST_F(Combat, AClickLandsOnAGuardWhomThePlayerLooksAtWithinReachWhateverHisFeetAreDoing) {
+    const struct {
+        std::string_view doing;
+        std::optional<Key> held;
+    } cases[] = {
+        {"standing", {}},
+        {"stepping aside", Key::D},
+        {"backing off", Key::S},
+    };
+    Powers::I->energy = Powers::I->maxEnergy = 0;
+    for (const auto& [doing, held] : cases) {
+        Enemy& guard = AddEnemy("Stražar", 8);
+        guard.Stun(30);
+        if (held) InputFeed::KeyDown(*held);
+        game.RunFor(0.3f);
+        guard.Owner().SetPosition(game.Player().Position() + Axis::Right * 0.9f);
+        InputFeed::SetButton(MouseButton::Left, true);
+        game.Step();
+        InputFeed::SetButton(MouseButton::Left, false);
+        game.RunFor(0.3f);
+        EXPECT_LT(guard.hp, guard.maxHp) << doing;
+        if (held) InputFeed::KeyUp(*held);
+        guard.Owner().Destroy();
+        game.Player().Teleport(Yard, 90);
+        game.RunFor(1);
+    }
+}
+
 TEST_F(Combat, AFireballAimedThroughThePlayerFliesForwardAndIgnitesWhomItHits) {
     Enemy& guard = AddEnemy("Teški", 6);
     guard.Stun(10);

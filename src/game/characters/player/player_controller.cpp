@@ -111,7 +111,7 @@ void PlayerController::Attack() {
     _attackCd = AttackSeconds * powers->AttackCooldownMultiplier();
     ++attackCount;
     stamina -= AttackCost;
-    if (Length(Flat(velocity)) < 0.3f) Owner().SetYaw(Yaw());
+    Owner().SetYaw(Yaw());  // the blow goes where the player looks, even while his feet carry him elsewhere
     Anim->DoAttack();
     powers->RevealByAttack();
     Audio::Play3D("zamah", Above(Position(), 1), 0.6f);
@@ -244,10 +244,11 @@ void PlayerController::TurnBody(float dt) {
     const auto turnTo = [&](float yaw, float rate) {
         Owner().SetRotation(Slerp(Owner().Rotation(), YawRotation(yaw), rate * dt));
     };
-    if (Length(Flat(velocity)) > 0.2f) {
-        turnTo(YawOf(velocity), TurnToMotionRate);
-    } else if (Anim->Attacking() || firstPerson) {
+    const bool moving = Length(Flat(velocity)) > 0.2f;
+    if (Anim->Attacking() || (firstPerson && !moving)) {
         turnTo(Yaw(), TurnToViewRate);
+    } else if (moving) {
+        turnTo(YawOf(velocity), TurnToMotionRate);
     }
 }
 
