@@ -151,6 +151,22 @@ TEST_F(Combat, AFireballAimedThroughThePlayerFliesForwardAndIgnitesWhomItHits) {
     EXPECT_NEAR(guard.hp, 220 - 44 - 4 * 7 * 0.7f, 0.3f);
 }
 
+TEST_F(Combat, AFireballThrownAtTheUsualPitchFliesOverTheGroundToTheGuardsAhead) {
+    for (const float ahead : {9.0f, 20.0f}) {
+        Enemy& guard = AddEnemy("Teški", ahead);
+        guard.Stun(10);
+        game.Step();
+        const Vec3 view = game.Player().cam->Owner().Position();
+        guard.Owner().SetPosition({guard.Position().x, guard.Position().y, view.z});  // in the middle of the view
+        Powers::I->energy = 100;
+        Powers::I->cooldown.clear();
+        Powers::I->CastFireball();
+        ASSERT_TRUE(game.RunUntil([] { return !Scene::Find<Fireball>(); }));
+        EXPECT_NEAR(guard.hp, 220 - 44, 0.2f) << ahead;
+        guard.Owner().Destroy();
+    }
+}
+
 TEST_F(Combat, SlowMotionEndsBehindTheChatButLeavesAPauseAlone) {
     Powers::I->Focus();
     game.Player().menuOpen = true;

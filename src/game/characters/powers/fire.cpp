@@ -19,6 +19,8 @@ namespace mt {
 namespace {
 
 constexpr float AimRange = 60;
+constexpr float GroundFacing = 0.7f;      ///< A surface this level is ground to pass over, not a thing to hit.
+constexpr float LeastGroundAhead = 0.5f;  ///< Ground this near sets no slope for the throw.
 constexpr float FireballSpeed = 22;
 constexpr float FireballRadius = 0.2f;
 constexpr float SplashRadius = 1.6f;
@@ -58,12 +60,25 @@ ParticleSettings ExplosionFlames(float radius, bool big) {
             .colorOverLife = {{0, {1, 0.9f, 0.5f, 1}}, {0.4f, {1, 0.3f, 0.05f, 0.6f}}, {1, {0.2f, 0.05f, 0.02f, 0}}}};
 }
 
-/// From the hand toward whatever the crosshair covers.
+/// A throw along the view that keeps the height it left the hand at over the ground the view covers, and so follows
+/// the lie of the land. Its line runs on toward the far end of the view rather than crossing it there.
+Vec3 OverGround(Vec3 hand, float handHeight, Vec3 ground, const Node& camera) {
+    const Vec3 across = Flat(camera.Position() + Flat(camera.Forward()) * AimRange - hand);
+    const Vec3 toGround = Above(ground, handHeight) - hand;
+    const float run = Length(Flat(toGround));
+    const float rise = run < LeastGroundAhead ? 0 : toGround.y / run;
+    return Normalized(Normalized(across) + Axis::Up * rise);
+}
+
+/// From the hand toward whatever the middle of the view covers. The usual view looks down on the ground some metres
+/// ahead, and a throw into that patch would burst short of everything the player sees: there it goes over the ground.
 Vec3 AimFrom(Vec3 hand, const PlayerController& player) {
     const Node& camera = player.cam->Owner();
     const auto aimedAt = Physics::RayCast(camera.Position(), camera.Forward(), AimRange,
                                           [&](const Hit& hit) { return !player.Owns(*hit.collider); });
-    return aimedAt ? Normalized(aimedAt->point - hand) : camera.Forward();
+    if (!aimedAt) return camera.Forward();
+    if (aimedAt->normal.y < GroundFacing) return Normalized(aimedAt->point - hand);
+    return OverGround(hand, hand.y - player.Position().y, aimedAt->point, camera);
 }
 
 }  // namespace
