@@ -136,10 +136,10 @@ TEST_F(GameStateTest, TheObjectiveFollowsWhatIsHeld) {
     GameState::RemoveItem("baterija", 3);
     EXPECT_EQ(GameState::ActiveObjectiveText(), "Sakupi 3 baterije");
     GameState::SetFlag("baterije_predane");
-    EXPECT_EQ(GameState::ActiveObjectiveText(), "Pronađi 6 tragova projekta");
-    GameState::AddItem("trag_projekta", 6);
     EXPECT_EQ(GameState::ActiveObjectiveText(), "Izađi iz hale i potraži ljude");
     GameState::SetQuest("glavna_1", QuestState::Zavrsena);
+    EXPECT_EQ(GameState::ActiveObjectiveText(), "Pronađi 6 tragova projekta");
+    GameState::AddItem("trag_projekta", 6);
     EXPECT_EQ(GameState::ObjectiveHud(), "");
 }
 

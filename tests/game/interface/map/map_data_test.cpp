@@ -91,11 +91,13 @@ TEST_F(MapDataTest, SideQuestsLeadToTheNearestItemOrStandAside) {
 }
 
 TEST_F(MapDataTest, AJobComesBeforeTheQuestsAndTheyBeforeTheSearchForMirza) {
+    EXPECT_TRUE(GoalIsAt(Mirza()));
+    EXPECT_TRUE(GameState::ObjectiveHud().starts_with("Izađi iz hale i potraži ljude\n"));
+    GameState::SetQuest("glavna_1", QuestState::Zavrsena);
     EXPECT_EQ(MapData::ObjectivePosition().value().label, "Pronađi 6 tragova projekta");
     GameState::Quests["sporedna_tragovi"] = QuestState::Zavrsena;
-    EXPECT_TRUE(GoalIsAt(Mirza()));
+    EXPECT_FALSE(MapData::ObjectivePosition());
 
-    GameState::SetQuest("glavna_1", QuestState::Aktivna);
     const Vec3 hill = game.Player().Position() + Vec3{0, 0, -2000};
     ASSERT_TRUE(Jobs::Accept({.type = JobType::Vidikovac, .label = "Popni se", .target = hill}));
     EXPECT_TRUE(GoalIsAt(hill));
