@@ -11,7 +11,8 @@ constexpr std::string_view Usage = R"(usage: playtest [--seed N] [--touch] [--si
   (no job)               play the script and print its report; fails if a check does
   --password TEXT        the same, with this password on the server that the script hosts
   --shots DIR [NAME...]  write a picture of every view and window, or of the named ones, at 1280x720 or --size
-  --bench [NAME]         measure speed and memory: all, or loading, simulation, lowest, default or server)";
+  --bench [NAME]         measure speed and memory: all, or loading, simulation, lowest, default,
+                         server or first-use)";
 
 }
 

@@ -10,6 +10,9 @@ namespace mt::Bench {
 
 /// From the start of the process to the menu, and from there through a new game, a load and a respawn.
 void Loading(int seed);
+/// The frames after the first use of each power and of the lamp, a door, the laboratory's stairs, the first rain
+/// and a fast travel.
+void FirstUse(int seed);
 /// With no graphics at all: the hub's street, a long drive, and what reloads and travel leave behind in memory.
 void Simulation(int seed);
 /// The hub's street and a city's at 1280 x 720.

@@ -83,6 +83,7 @@ void Loading(int seed) {
         GameController::I->Respawn();
         rig.FinishLoad();
     });
+    MeasureFramesAfterLoad(rig, "respawn");
     Report("peak memory over three loads", PeakMegabytes(), "MB");
 }
 

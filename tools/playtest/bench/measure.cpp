@@ -76,9 +76,10 @@ void FrameLog::Step() {
     _costs.push_back(meter.Read());
 }
 
-void FrameLog::StepAndDraw() {
+void FrameLog::StepAndDraw(const std::function<void()>& first) {
     _pacer.WaitForFrame();
     const Meter meter;
+    if (first) first();
     _rig.Step();
     _rig.App().Capture();
     _costs.push_back(meter.Read());

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -50,7 +51,8 @@ public:
     explicit FrameLog(Rig& rig);
 
     void Step();
-    void StepAndDraw();
+    /// Whatever is given happens within the measured frame, before its step.
+    void StepAndDraw(const std::function<void()>& first = nullptr);
     /// Each of the three is ranked by itself; 100 is the worst.
     Cost Percentile(int percent) const;
 
