@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/characters/powers/powers.h"
+#include "game/core/flow/age_gate.h"
 #include "game/core/flow/scenes.h"
 #include "game/core/interaction/door.h"
 #include "game/core/interaction/pickup.h"
@@ -270,8 +271,11 @@ void Bot::StartNewGame() {
     Scene::Load(MenuScene);
     _game.Step(2);
     Click("NOVA IGRA");
-    Until([] { return IsShowing("IMAM 18+"); }, "reach the age gate");
-    Click("IMAM 18+");
+    // It asks only once.
+    if (!AgeGate::IsConfirmed()) {
+        Until([] { return IsShowing("IMAM 18+"); }, "reach the age gate");
+        Click("IMAM 18+");
+    }
     Until([&] { return !_game.Player().Locked(); }, "take the controls");
 }
 
