@@ -94,7 +94,7 @@ std::string_view Enemy::NameOf(S state) {
 }
 
 Enemy& Enemy::Configure(std::string_view type) {
-    static_cast<EnemyStats&>(*this) = StatsOf(type, GameState::Level);
+    ApplyType(*this, type, GameState::Level);
     hp = maxHp;
     freeMove = freeMove || roams;
     return *this;

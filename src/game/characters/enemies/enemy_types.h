@@ -27,7 +27,8 @@ struct EnemyStats {
     Color tint = Colors::Clear;
 };
 
-/// Health and damage grow with the player's level. An unknown type is a plain guard of that name.
-EnemyStats StatsOf(std::string_view type, int playerLevel);
+/// Gives the enemy what his type makes of him, and leaves alone what the type does not name: a second type adds to
+/// the first. Health and damage grow with the player's level. An unknown type is a plain guard of that name.
+void ApplyType(EnemyStats& stats, std::string_view type, int playerLevel);
 
 }  // namespace mt
