@@ -37,11 +37,14 @@ void BuildBlock(Builder& builder, const TownProp& lot) {
     builder.Trim(WithY(lot.p, -PlinthDepth / 2), WithY(lot.size, PlinthDepth), "beton_tamni");
 }
 
-/// Every peer builds it from the same seed and knows it by the same number.
+/// Every peer builds it from the same seed and knows it by the same number. A car that has been driven off outlives
+/// its chunk where it was left, and is not built a second time when the chunk comes back.
 void ParkCar(const Builder& builder, const Town& town, const TownProp& spot) {
+    const int identity = VehicleIdentity::TownCar(town.id, spot.index);
+    if (Drivable::WithIndex(identity)) return;
     Node& car = Vehicles::Build(builder, {}, 0, "auto", VehicleType::Any, 1000 * town.id + spot.index + 1);
     car.SetPose(Above(spot.p, AsphaltLift + TyreClearance), YawRotation(spot.rot));
-    if (auto* drivable = car.Get<Drivable>()) drivable->index = VehicleIdentity::TownCar(town.id, spot.index);
+    if (auto* drivable = car.Get<Drivable>()) drivable->index = identity;
 }
 
 /// A village house draws its own door.

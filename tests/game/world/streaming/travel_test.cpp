@@ -5,6 +5,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "game/activities/vehicles/drivable.h"
 #include "game/activities/vehicles/vehicle_identity.h"
 #include "game/activities/vehicles/vehicles.h"
@@ -125,6 +126,29 @@ TEST_F(Travel, ParkedCarsStandOnTheirRoadUnderTheirSharedNumber) {
     const int identity = VehicleIdentity::TownCar(town.id, spot.index);
     ASSERT_TRUE(game.RunUntil([&] { return Drivable::WithIndex(identity) != nullptr; }));
     EXPECT_TRUE(Near(Drivable::WithIndex(identity)->Position(), Above(spot.p, AsphaltLift), 0.05f));
+}
+
+TEST_F(Travel, ACarTakenFromItsTownIsTheOnlyOneOfItsNumberWhenTheTownIsBuiltAgain) {
+    const Town& town = *std::ranges::find_if(World().Towns(), [](const Town& t) {
+        return std::ranges::any_of(t.props, [](const TownProp& prop) { return prop.type == PropType::ParkedCar; });
+    });
+    const TownProp& spot = *std::ranges::find(town.props, PropType::ParkedCar, &TownProp::type);
+    const int identity = VehicleIdentity::TownCar(town.id, spot.index);
+    const auto lives = [&] { return Scene::Find("Zivot_" + town.name) != nullptr; };
+    World().FastTravel(town.Center(), town.name);
+    ASSERT_TRUE(game.RunUntil([&] { return Drivable::WithIndex(identity) != nullptr && lives(); }, 30));
+    Drivable& car = *Drivable::WithIndex(identity);
+    car.Enter(game.Player());
+    game.Step();
+    car.Exit();
+
+    World().FastTravel({0, 0, 0}, "Hala");
+    ASSERT_TRUE(game.RunUntil([&] { return !lives(); }));
+    World().FastTravel(town.Center(), town.name);
+    ASSERT_TRUE(game.RunUntil(lives, 30));
+    int built = 0;
+    for (const Drivable& vehicle : Drivable::Registry) built += vehicle.index == identity;
+    EXPECT_EQ(built, 1);
 }
 
 TEST_F(Travel, TheSeaTurnsThePlayerBackAndSaysSoOnce) {
