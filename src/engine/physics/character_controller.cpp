@@ -56,10 +56,10 @@ public:
         return feet + Up * (ceiling ? ceiling->distance : height);
     }
 
-    /// Slips down what is too steep. True when it lands, or is wedged between such slopes.
-    bool Fall(DVec3& feet, double height) const {
+    /// Slips down what is too steep, and counts the slopes that it slipped along. True when it lands, or is wedged
+    /// between such slopes.
+    bool Fall(DVec3& feet, double height, int& slopes) const {
         const double start = feet.y;
-        int slopes = 0;
         Slide slide(-Up * height);
         while (const auto hit = slide.Advance(_surroundings, At(feet), _skin, feet)) {
             if (IsGround(*hit)) return true;
@@ -132,12 +132,14 @@ void CharacterController::Move(Vec3 motion) {
 
     const Walk walk(*this, _surroundings);
     DVec3 feet = walk.Across(walk.OutOfOverlaps(Position()), Flat(motion), _grounded);
+    int slopes = 0;
     if (motion.y > 0) {
         feet = walk.Rise(feet, motion.y);
         _grounded = false;
     } else {
-        _grounded = walk.Fall(feet, -motion.y) || (_grounded && walk.Cling(feet));
+        _grounded = walk.Fall(feet, -motion.y, slopes) || (_grounded && walk.Cling(feet));
     }
+    _sliding = !_grounded && slopes > 0;
     Owner().SetPosition(feet);
 }
 

@@ -27,6 +27,8 @@ public:
 
     /// Whether the last move ended on something to stand on.
     bool IsGrounded() const { return _grounded; }
+    /// Whether the last move slipped down something too steep to stand on, and so went down less far than it asked.
+    bool IsSliding() const { return _sliding; }
 
 private:
     friend class Physics;
@@ -40,6 +42,7 @@ private:
     Surroundings _surroundings;
     std::vector<Ref<Collider>> _triggers;  ///< Those that it is in.
     bool _grounded = false;
+    bool _sliding = false;
 };
 
 }  // namespace mt

@@ -86,6 +86,23 @@ TEST_F(Player, ALongFallHurtsOnLandButNotIntoWaterAndHeDiesOnce) {
     EXPECT_EQ(deaths, 1);
 }
 
+TEST_F(Player, ASlideDownAFaceTooSteepToStandOnEndsUnhurt) {
+    const struct { float degrees, run; } faces[] = {{65, 12}, {75, 8}};
+    for (const auto& [degrees, run] : faces) {
+        const float rise = std::tan(Radians(degrees));
+        const auto face = [&](float, float z) { return std::max(run - z, 0.0f) * rise; };
+        Collider& ground = AddTerrain({-8, 0, 0}, {4, 8}, face);
+        player.Teleport({0, face(0, 1) + 0.3f, 1}, 0);
+        ASSERT_TRUE(app.RunUntil([&] { return player.Position().z > run && player.Position().y < 0.1f; }, 40))
+            << degrees;
+        app.Step(5);
+        EXPECT_EQ(GameState::Health, 100) << degrees;
+        ground.Owner().Destroy();
+        player.Teleport({}, 0);
+        app.Step(2);
+    }
+}
+
 TEST_F(Player, ThePromptFollowsTheBestTargetAndClearsWhenItVanishes) {
     std::vector<std::string> prompts;
     const Subscription heard =

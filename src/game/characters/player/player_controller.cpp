@@ -216,7 +216,10 @@ void PlayerController::Move(const Locomotion::Intent& intent, float dt) {
         Locomotion::Step({velocity, stamina}, intent, CurrentStance(), fitness, Yaw(), dt);
     velocity = motion.velocity;
     stamina = motion.stamina;
+    const float heightBefore = Position().y;
     cc->Move(velocity * dt);
+    // On a face too steep to stand on the feet go down only as fast as the face lets them: a slide is not a fall.
+    if (cc->IsSliding() && dt > 0) velocity.y = std::max(velocity.y, (Position().y - heightBefore) / dt);
 
     const bool landed = !std::exchange(_wasGrounded, cc->IsGrounded()) && cc->IsGrounded();
     if (const float damage = Locomotion::LandingDamage(velocity.y); landed && damage > 0 && !_swimming) {
