@@ -22,7 +22,7 @@ public:
     /// Ignores the lock. A door in mid-swing turns back from where it is.
     void SetOpen(bool open);
 
-    bool CanInteract() const override { return !_swing.IsRunning(); }
+    bool CanInteract() const override { return !_swing.IsRunning() && (shuts || !_open); }
     std::string Prompt() const override;
     void Interact(PlayerController& player) override;
 
@@ -31,6 +31,7 @@ public:
     std::string lockedText = "Zaključano.";
     bool lockpickable = false;
     bool hackable = true;  ///< The hacker power may open it.
+    bool shuts = true;     ///< Once open, it may be shut again.
 
 private:
     bool HoldsKey() const;

@@ -72,8 +72,9 @@ bool FitFuses(const Ref<Door>& door, Node& panelFace) {
     GameState::Flags.insert("otkljucano_lab7");
     ShowFuses(panelFace);
     if (door) {
+        door->shuts = false;
         door->SetOpen(true);
-        door->DestroyAfter(SecondsToSwingOpen);  // The leaf stays, and can never be shut again.
+        door->DestroyAfter(SecondsToSwingOpen);  // The leaf stays where the swing leaves it.
     }
     if (GameState::GetQuest("glavna_2") == QuestState::Aktivna) GameState::SetQuest("glavna_2", QuestState::Zavrsena);
     GameState::SetQuest("glavna_3", QuestState::Aktivna);
@@ -96,6 +97,8 @@ bool Descend(PlayerController& player) {
 }  // namespace
 
 void LabEntrance(const HubSite& site) {
+    // Powered, the door stands open for good, also in a game where it was once shut as it swung open.
+    if (GameState::Flag("lab7_otvoren")) GameState::Flags.insert("vrata_lab7");
     // No item has this key's name: only the panel opens the door.
     Door& door = Door::Create(site.node, "lab7", {0, 0, -175.5f}, 3, 3, "nema_kljuca", false, {0.2f, 0.25f, 0.3f});
     door.lockedText = "Vrata Laboratorije 7 nemaju struju. Ugradi osigurače u panel.";

@@ -123,6 +123,24 @@ TEST_F(Hub, ThreeFusesOpenTheLaboratoryForGood) {
     EXPECT_FALSE(doorwayIsBlocked());
 }
 
+TEST_F(Hub, TheLaboratoryDoorCannotBeShutOnceTheFusesHaveOpenedIt) {
+    const auto doorwayIsBlocked = [] { return Physics::RayCast({0, 1, -175.2f}, Axis::Back, 0.5f).has_value(); };
+    game.Play();
+    GameState::AddItem("osigurac", 3);
+    Use("lab7_panel");
+    const Ref<Door> door = FindByUid<Door>("lab7");
+    bool couldShut = false;
+    ASSERT_TRUE(game.RunUntil([&] {
+        couldShut |= door && door->CanInteract();
+        return !door;
+    }));
+    EXPECT_FALSE(couldShut);
+
+    GameState::Flags.erase("vrata_lab7");  // as a game saved after the door was shut in its swing has it
+    game.Play();
+    EXPECT_FALSE(doorwayIsBlocked());
+}
+
 TEST_F(Hub, TheWatcherNoticesTheOpenGateAndTheLastCaptor) {
     game.Play();
     GameState::Flags.insert({"porazen_lejla_0", "porazen_lejla_2"});
