@@ -37,7 +37,8 @@ std::optional<QuestState> ReadQuestState(std::string_view text) {
     int number = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc{} || stop != end) return std::nullopt;
+    // A number that names no state is as senseless as a name that names none.
+    if (error != std::errc{} || stop != end || number < 0 || number >= std::ssize(QuestStateNames)) return std::nullopt;
     return static_cast<QuestState>(number);
 }
 

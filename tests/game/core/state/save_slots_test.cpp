@@ -111,12 +111,15 @@ TEST_F(SaveSlots, MissingFieldsKeepTheirDefaults) {
 TEST_F(SaveSlots, SenselessValuesAreLimitedOrSkipped) {
     Load(Envelope(R"({"level":0,"money":-5,"health":0,"novo":[1],)"
                   R"("inventory":[{"k":"x","v":1},{"k":"voda","v":0},{"k":"sok","v":-3},{"k":"kafa","v":2}],)"
-                  R"("quests":[{"k":"glavna_1","v":"Gotova"},{"k":"glavna_2","v":"2"},{"k":"x","v":"Aktivna"}]})"));
+                  R"("quests":[{"k":"glavna_1","v":"Gotova"},{"k":"glavna_2","v":"2"},{"k":"x","v":"Aktivna"},)"
+                  R"({"k":"glavna_3","v":"7"},{"k":"sporedna_lejla","v":"-1"}]})"));
     EXPECT_EQ(std::tuple(GameState::Level, GameState::Money, GameState::Health), std::tuple(1, 0, 1));
     EXPECT_EQ(GameState::Inventory, (decltype(GameState::Inventory){{"kafa", 2}}));
     EXPECT_EQ(GameState::GetQuest("glavna_1"), QuestState::Dostupna);
     EXPECT_EQ(GameState::GetQuest("glavna_2"), QuestState::Aktivna);
     EXPECT_FALSE(GameState::Quests.contains("x"));
+    EXPECT_EQ(GameState::GetQuest("glavna_3"), QuestState::Zakljucana);
+    EXPECT_EQ(GameState::GetQuest("sporedna_lejla"), QuestState::Dostupna);
 }
 
 TEST_F(SaveSlots, HugeValuesDoNotOverflowLater) {
