@@ -25,8 +25,8 @@ QuestDef StorehouseKey() {
             {.text = "Uđi u skladište i pronađi dokumente",
              .item = "dokumenti_projekta",
              .doneFlag = "dokumenti_predani",
-             .hint = "Skladište je s druge strane dvorišta od garaže. Otključaj željezna vrata (E) i pretraži police u "
-                     "dnu hale."},
+             .hint = "Skladište je s druge strane dvorišta od garaže. Otključaj željezna vrata (E); dokumenti su na "
+                     "stolu u kancelariji iza pregrade."},
             {.text = "Vrati se Mirzi kod vatre",
              .flag = "glavna_1_razgovor",
              .hint = "Mirza je kod vatre u dvorištu. Priđi mu i pritisni E za razgovor."},

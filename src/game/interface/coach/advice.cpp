@@ -28,7 +28,7 @@ std::string DescribeStep(const Guide::Step& step, Vec3 from) {
 
 std::string Directions(const Objective& objective, Vec3 from) {
     std::string lines;
-    for (const Guide::Step& step : Guide::Steps(objective)) lines += DescribeStep(step, from);
+    for (const Guide::Step& step : Guide::Steps(objective, from)) lines += DescribeStep(step, from);
     if (lines.empty() && !objective.hint.empty())
         return fmt::format("     <color=#FFFFFF>{}</color>\n", objective.hint);
     return lines;

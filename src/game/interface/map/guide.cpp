@@ -1,18 +1,27 @@
 #include "game/interface/map/guide.h"
 
 #include <array>
+#include <optional>
 
+#include "engine/base/bounds.h"
 #include "game/core/state/game_state.h"
 #include "game/interface/map/map_data.h"
 
 namespace mt {
 namespace {
 
+/// A building whose door a step leads to, and the place within it that the step leads on to once the player is in.
+struct Inside {
+    Vec3 center, size;
+    Vec3 goal;
+};
+
 struct Direction {
     std::string_view item;
     std::string_view text;
     Vec3 pos;
     std::string_view doneFlag{};  ///< Without one, the step is done while the item is held.
+    std::optional<Inside> inside{};
 };
 
 constexpr std::array Directions{
@@ -34,8 +43,10 @@ constexpr std::array Directions{
               .text = "Garaža (zapadno od vatre): ključ SKL-3 leži na stolu — čučni (Ctrl) i prikradi se stražaru",
               .pos = {23.6f, 0.9f, 3.5f}},
     Direction{.item = "dokumenti_projekta",
-              .text = "Skladište (istočno od vatre): otključaj željezna vrata (E) i pretraži police u dnu hale",
-              .pos = {-15, 0, -10}},
+              .text = "Skladište (istočno od vatre): otključaj željezna vrata (E), dokumenti su na stolu u kancelariji "
+                      "iza pregrade",
+              .pos = {-15, 0, -10},
+              .inside = Inside{.center = {-15, 2, -17}, .size = {18, 4, 14}, .goal = {-8.8f, 0.9f, -22.4f}}},
 };
 
 /// Clockwise on the map, from north (-z). Facing north, +x lies on the left, as it does on the map: it is west.
@@ -44,20 +55,27 @@ constexpr std::array CompassWords{"sjever", "sjeverozapad", "zapad", "jugozapad"
 constexpr float DegreesPerWord = 360.0f / CompassWords.size();
 constexpr float HereRadius = 3;
 
+Vec3 Goal(const Direction& direction, Vec3 from) {
+    const auto& inside = direction.inside;
+    return inside && Bounds::Around(inside->center, inside->size).Contains(from) ? inside->goal : direction.pos;
+}
+
 }  // namespace
 
-std::vector<Guide::Step> Guide::Steps(const Objective& objective) {
+std::vector<Guide::Step> Guide::Steps(const Objective& objective, Vec3 from) {
     std::vector<Step> steps;
-    for (const auto& [item, text, pos, doneFlag] : Directions) {
-        if (item != objective.item) continue;
-        steps.push_back({text, pos, doneFlag.empty() ? GameState::Has(item) : GameState::Flag(doneFlag)});
+    for (const Direction& direction : Directions) {
+        if (direction.item != objective.item) continue;
+        const bool done =
+            direction.doneFlag.empty() ? GameState::Has(direction.item) : GameState::Flag(direction.doneFlag);
+        steps.push_back({direction.text, Goal(direction, from), done});
     }
     return steps;
 }
 
 std::optional<Guide::Step> Guide::Next(const Objective& objective, Vec3 from) {
     std::optional<Step> nearest;
-    for (const Step& step : Steps(objective)) {
+    for (const Step& step : Steps(objective, from)) {
         if (!step.done && (!nearest || Distance(step.pos, from) < Distance(nearest->pos, from))) nearest = step;
     }
     return nearest;

@@ -19,8 +19,8 @@ public:
         bool done = false;
     };
 
-    /// As they stand now. Most objectives have none.
-    static std::vector<Step> Steps(const Objective& objective);
+    /// As they stand now, for a player there (by default out in the compound). Most objectives have none.
+    static std::vector<Step> Steps(const Objective& objective, Vec3 from = {});
     /// The nearest step that is not done.
     static std::optional<Step> Next(const Objective& objective, Vec3 from);
 

@@ -29,6 +29,17 @@ TEST(Guide, LeadsToTheNearestStepThatIsStillOpen) {
     EXPECT_TRUE(Guide::Next(key, {}));
 }
 
+TEST(Guide, InsideTheStorehouseTheStepLeadsOnFromItsDoorToThePapers) {
+    GameState::NewGame();
+    constexpr Vec3 Door{-15, 0, -10}, Papers{-8.8f, 0.9f, -22.4f};
+    const struct {
+        Vec3 from, goal;
+    } cases[] = {{{-5, 0, 6}, Door}, {{-15, 0, -8}, Door}, {{-15, 0, -11}, Papers}, {{-20, 0, -20}, Papers}};
+    for (const auto& [from, goal] : cases) {
+        EXPECT_EQ(Guide::Next({.item = "dokumenti_projekta"}, from).value().pos, goal) << from.x << ", " << from.z;
+    }
+}
+
 TEST(Guide, NamesTheCompassDirection) {
     const struct {
         Vec3 to;
