@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/graphics/drawable.h"
+#include "engine/graphics/text_mesh.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation.h"
@@ -267,6 +268,30 @@ TEST(HubCrowd, GuardsShieldTheStarFromAVisiblePlayerAndOutliveHim) {
     star.Owner().Destroy();
     game.Step(3);
     EXPECT_FALSE(guards[0]->star);
+}
+
+TEST(HubCrowd, GuardsWhoWarnTogetherSpeakOnLinesOfTheirOwn) {
+    GameSession game;
+    game.Play();
+    for (Enemy& enemy : Enemy::All) enemy.Owner().Destroy();
+    const std::vector<Bodyguard*> guards = Scene::FindAll<Bodyguard>();
+    Pedestrian& star = *guards.at(0)->star;
+    star.Hold(1000);
+    game.Player().Teleport(Above(star.Position() + Axis::Left * 5.0f, 0.1f), 90);
+    const auto label = [](const Bodyguard* guard) -> const TextMesh& {
+        return *guard->Owner().FindChild("ime")->Get<TextMesh>();
+    };
+    const auto speaking = [&] {
+        return std::ranges::all_of(guards,
+                                   [&](const Bodyguard* guard) { return label(guard).text != guard->displayName; });
+    };
+    ASSERT_TRUE(game.RunUntil(speaking, 2));
+
+    std::vector<float> heights;
+    for (const Bodyguard* guard : guards) heights.push_back(label(guard).Owner().Position().y);
+    std::ranges::sort(heights);
+    const float lineHeight = label(guards[0]).characterSize * static_cast<float>(label(guards[0]).fontSize) / 10;
+    for (size_t i = 1; i < heights.size(); ++i) EXPECT_GT(heights[i] - heights[i - 1], lineHeight);
 }
 
 TEST(TownLife, AFarCityFillsAndEmptiesWithoutLeavingAnythingBehind) {

@@ -34,6 +34,9 @@ constexpr float ShoveSpeed = 3.2f;
 constexpr float WarnRange = 4;
 constexpr float WarnGap = 4.5f;
 constexpr float WarningSeconds = 2.5f;
+constexpr float LabelSize = 0.03f, LabelHeight = 2.1f;
+/// Guards stand closer together than a warning is wide, so each speaks a line higher than the one before him.
+constexpr float SpeechRise = 0.2f;
 
 constexpr float InPlaceDistance = 0.6f;
 constexpr float LaggingDistance = 4;
@@ -61,7 +64,7 @@ void AddGlasses(Node& body, Node& model) {
 
 void Bodyguard::Start() {
     Setup("Mirza", "OBEZBJEĐENJE", {0.75f, 0.75f, 0.8f});
-    ResizeLabel(0.03f, 2.1f);
+    ResizeLabel(LabelSize, LabelHeight);
     agent->radius = 0.38f;
     agent->avoidancePriority = 20;  // The crowd gives way to him.
     anim->model->SetLocalScale(Vec3{1.1f});
@@ -103,11 +106,13 @@ void Bodyguard::Warn() {
     const std::string_view line = Random::Pick(Lines);
     if (index == 0) GameState::Say(fmt::format("Obezbjeđenje: {}", line));
     Label().text = line;
+    ResizeLabel(LabelSize, LabelHeight + SpeechRise * static_cast<float>(index));
     After(WarningSeconds, [this] { ResetTag(); });  // Always before his next line.
 }
 
 void Bodyguard::ResetTag() {
     Label().text = displayName;
+    ResizeLabel(LabelSize, LabelHeight);
 }
 
 void Bodyguard::Escort() {
