@@ -11,7 +11,6 @@ namespace {
 
 constexpr Vec2 ReferenceSize{1280, 720};
 constexpr float SmallestUiScale = 0.5f;
-constexpr float ControlTextSize = 19;
 constexpr Color ControlGrey = Color::Shade(0.2f);
 constexpr Color TextShadow{0, 0, 0, 0.8f};
 
@@ -153,8 +152,9 @@ Toggle& UiKit::MakeToggle(Widget& parent, bool value, std::function<void(bool)> 
     return toggle;
 }
 
-TextField& UiKit::MakeInput(Widget& parent, std::string_view value, std::string_view placeholder, float width) {
-    const TextStyle style{.size = ControlTextSize, .color = TextC, .shadow = TextShadow};
+TextField& UiKit::MakeInput(Widget& parent, std::string_view value, std::string_view placeholder, float width,
+                            float textSize) {
+    const TextStyle style{.size = textSize, .color = TextC, .shadow = TextShadow};
     TextField& field = parent.Add<TextField>("unos", Color{0.12f, 0.11f, 0.11f}, style);
     field.accentColor = Red;
     field.SetText(value).SetPlaceholder(placeholder, Muted).PreferWidth(width).SetMinimum({0, 44});

@@ -24,6 +24,7 @@ public:
     static constexpr Color Muted{0.62f, 0.59f, 0.57f};
     static constexpr Color Warning{1, 0.75f, 0.3f};
     static constexpr Color Money{0.5f, 1, 0.6f};
+    static constexpr float ControlTextSize = 19;
 
     /// A canvas of 1280 x 720 units, or fewer at a larger interface scale.
     static Canvas& MakeCanvas(std::string_view name, int order);
@@ -61,8 +62,8 @@ public:
     /// Building a control never calls its handler.
     static Slider& MakeSlider(Widget& parent, float min, float max, float value, std::function<void(float)> onChange);
     static Toggle& MakeToggle(Widget& parent, bool value, std::function<void(bool)> onChange);
-    static TextField& MakeInput(Widget& parent, std::string_view value, std::string_view placeholder,
-                                float width = 480);
+    static TextField& MakeInput(Widget& parent, std::string_view value, std::string_view placeholder, float width = 480,
+                                float textSize = ControlTextSize);
 };
 
 }  // namespace mt

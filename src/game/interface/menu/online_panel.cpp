@@ -11,6 +11,7 @@ namespace mt {
 namespace {
 
 constexpr float FullWidth = 560;
+constexpr float CommandTextSize = 13;  ///< The whole example command fits the field, to be read before it is copied.
 constexpr float FormWidth = 540;
 
 #ifdef _WIN32
@@ -40,7 +41,7 @@ void AddDedicatedServerHelp(Widget& content) {
          "iz foldera igre:");
     const std::string command = fmt::format(R"({} -server -port 7777 -name "Moj server" -password {} -max 16)",
                                             Executable, MT_EXAMPLE_PASSWORD);
-    UiKit::MakeInput(content, command, "", FullWidth).SetReadOnly();
+    UiKit::MakeInput(content, command, "", FullWidth, CommandTextSize).SetReadOnly();
     Note(content, fmt::format("Na serveru otvori UDP port 7777 u firewallu. Zatim ovdje klikni „+ Dodaj server“ i "
                               "upiši njegovu IP adresu. (Uz igru dolazi i {}.)",
                               ServerScript));
