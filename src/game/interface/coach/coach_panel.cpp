@@ -26,6 +26,23 @@ constexpr float TextWidth = Width - 2 * Inset;
 constexpr float TitleTop = 6;
 constexpr float BodyTop = 42;
 
+// On the desktop the panel stands at the right, between the objective and the speedometer, which in the HUD's units
+// reach this far from the top and the bottom; the minimap and the messages keep the left. On a phone the right belongs
+// to the touch buttons, and the minimap is at the top left, so the panel stands at the bottom left.
+constexpr Vec2 HudReference{1280, 720};
+constexpr float HudSmallestScale = 0.5f;
+constexpr float ObjectiveReach = 170;
+constexpr float SpeedometerReach = 200;
+
+/// The band of the screen's height, in pixels from its bottom, that the panel may fill.
+std::pair<float, float> Room() {
+    const Vec2 screen = Ui::ScreenSize();
+    if (Settings::IsMobile()) return {0, screen.y};
+    const float hudPixels = std::max(HudSmallestScale, Settings::UiScale) *
+                            std::sqrt(screen.x * screen.y / (HudReference.x * HudReference.y));
+    return {SpeedometerReach * hudPixels, screen.y - ObjectiveReach * hudPixels};
+}
+
 std::string KeyList() {
     return fmt::format(
         "<color=#BDC7CF>Tipke: W A S D hodanje · Shift trčanje · Space skok · {} interakcija · M mapa · J misije · "
@@ -53,14 +70,17 @@ void DrawCoachPanel(const Advice& advice, bool listKeys) {
     const float height = BodyTop + bodyHeight + Margin;
 
     const float screenHeight = Ui::ScreenSize().y;
+    const auto [low, high] = Room();
     const float wantedScale = Clamp(screenHeight / ReferenceHeight * Settings::UiScale, SmallestScale, LargestScale);
-    const float fittingScale = screenHeight / (height + 2 * Margin);  // A long plan must not leave the screen.
-    Overlay overlay(std::min(wantedScale, fittingScale));
+    const float fittingScale = (high - low) / (height + 2 * Margin);  // A long plan must not leave its room.
+    const float scale = std::min(wantedScale, fittingScale);
+    Overlay overlay(scale);
 
-    const float top = overlay.Height() - height - Margin;
-    overlay.Fill({Margin, top, Width, height}, Background);
-    overlay.Text({Margin + Inset, top + TitleTop, TextWidth, BodyTop - TitleTop}, "MOZAK  ·  vodič", TitleStyle);
-    overlay.Text({Margin + Inset, top + BodyTop, TextWidth, bodyHeight}, body, BodyStyle);
+    const float left = Settings::IsMobile() ? Margin : overlay.Width() - Width - Margin;
+    const float top = (screenHeight - low) / scale - height - Margin;
+    overlay.Fill({left, top, Width, height}, Background);
+    overlay.Text({left + Inset, top + TitleTop, TextWidth, BodyTop - TitleTop}, "MOZAK  ·  vodič", TitleStyle);
+    overlay.Text({left + Inset, top + BodyTop, TextWidth, bodyHeight}, body, BodyStyle);
 }
 
 }  // namespace mt

@@ -16,6 +16,15 @@ constexpr Color SpeechColor{0.85f, 0.95f, 1};
 constexpr MessageFeed::Style LogStyle{.fontSize = 17, .mostLines = 7, .seconds = 12};
 constexpr float Width = 520;
 
+/// Where the chat stands: beside the minimap, which is at the bottom left on the desktop and at the top left on a
+/// phone.
+struct Place {
+    Vec2 online, log, input;
+    float onlineWidth;
+};
+constexpr Place OnDesktop{.online = {24, -125}, .log = {246, 150}, .input = {246, 100}, .onlineWidth = Width};
+constexpr Place OnPhone{.online = {24, -305}, .log = {24, 144}, .input = {24, 96}, .onlineWidth = 340};
+
 std::string OnlineLine() {
     if (!Net::Active) return "";
     std::vector<std::string> names;
@@ -30,14 +39,15 @@ std::string OnlineLine() {
 void ChatPanel::OnAdded() {
     Widget::OnAdded();
     Stretch();
+    const Place& place = Settings::IsMobile() ? OnPhone : OnDesktop;
     _online = UiKit::Label(*this, "", 15, OnlineColor).SetLiteral();
-    _online->Pin(Align::UpperLeft, {24, -125}, {Width, 40});
+    _online->Pin(Align::UpperLeft, place.online, {place.onlineWidth, 30});
 
     _log = Add<MessageFeed>("chat", LogStyle);
-    _log->SetStack({.spacing = 2, .align = Align::LowerLeft}).Pin(Align::LowerLeft, {24, 150}, {Width, 160});
+    _log->SetStack({.spacing = 2, .align = Align::LowerLeft}).Pin(Align::LowerLeft, place.log, {Width, 160});
 
     _input = UiKit::MakeInput(*this, "", "Poruka… (Enter šalje, Esc zatvara)", Width);
-    _input->SetCharacterLimit(Wire::LongestChat).Pin(Align::LowerLeft, {24, 100}, {Width, 40}).Show(false);
+    _input->SetCharacterLimit(Wire::LongestChat).Pin(Align::LowerLeft, place.input, {Width, 40}).Show(false);
     _input->onEndEdit = [this](const std::string& text) { SendChat(text); };
 
     Listen(Net::ChatReceived, [this](const std::string& from, const std::string& text) { AddLine(from, text); });

@@ -26,6 +26,8 @@ namespace {
 
 constexpr int CanvasOrder = 10;
 constexpr MessageFeed::Style NoteStyle{.fontSize = 18, .mostLines = 6, .seconds = 4};
+/// Right of the minimap, above the power cells and whatever stands at the bottom left.
+constexpr Vec2 NotesOnPhone{190, -124};
 
 void AddKeyHints(Widget& root) {
     Widget& strip = root.Add<Scrim>("tipke");
@@ -62,7 +64,12 @@ void Hud::Build(Widget& canvas) {
     // Messages answer what the player does in a window too, so they stand over every overlay.
     _messages = UiKit::Full(canvas, "poruke");
     _notes = _messages->Add<MessageFeed>("obavijesti", NoteStyle);
-    _notes->SetStack({.spacing = 4}).Pin(Align::MiddleLeft, {24, 40}, {480, 220});
+    _notes->SetStack({.spacing = 4});
+    if (Settings::IsMobile()) {
+        _notes->Pin(Align::UpperLeft, NotesOnPhone, {330, 165});
+    } else {
+        _notes->Pin(Align::MiddleLeft, {24, 60}, {480, 220});  // Above the chat.
+    }
 
     _chat = Root().Add<ChatPanel>("online");
     _chat->onInputClosed = [this] {

@@ -53,7 +53,9 @@ void PowerBar::OnAdded() {
     Widget::OnAdded();
     Stretch();
     Widget& row = Add("celije").SetStack({.flow = Flow::Right, .spacing = 6, .align = Align::LowerRight});
-    row.Pin(Align::LowerRight, {-24, Settings::IsMobile() ? 420 : 40}, {880, 54});
+    // On a phone, just above the touch buttons, so that a wide screen's shorter canvas still has room for the menu
+    // buttons and the objective above it.
+    row.Pin(Align::LowerRight, {-24, Settings::IsMobile() ? 375 : 40}, {880, 54});
     for (const PowerDef& power : Powers::Defs) AddCell(row, power);
 
     _hint = UiKit::Label(*this, "", 16, HintColor, Align::UpperCenter);

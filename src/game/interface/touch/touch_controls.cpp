@@ -24,7 +24,7 @@ constexpr float KnobDiameter = 90;
 constexpr float SmallDiameter = 96;
 constexpr float CaptionSize = 20;
 constexpr Vec2 MenuButtonSize{100, 54};
-constexpr float MenuRowY = -150;
+constexpr float MenuRowY = -180;  ///< Below a long objective, above the power cells.
 
 struct TouchButton {
     Button& button;

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/platform.h"
+#include "engine/ui/widget.h"
+#include "game/interface/hud/chat_panel.h"
+#include "game/interface/hud/objective_panel.h"
+#include "game/interface/hud/status_panel.h"
+#include "game/interface/map/minimap.h"
+#include "support/game_session.h"
+
+namespace mt {
+namespace {
+
+/// The touch buttons, by their captions.
+constexpr std::string_view TouchButtons[] = {"SKOK",  "E", "UDARAC", "SPRINT", "ČUČNI",
+                                             "MOZAK", "☰", "TORBA",  "MISIJE", "MAPA"};
+
+/// What the HUD always shows, the chat as it is typed in, and the touch buttons.
+std::vector<std::pair<std::string, Rect>> Blocks() {
+    std::vector<std::pair<std::string, Rect>> blocks;
+    const auto add = [&](std::string name, Widget* widget) {
+        if (widget) blocks.emplace_back(std::move(name), widget->ScreenBounds());
+    };
+    add("minimap", Scene::Find<Minimap>());
+    add("stats", Scene::Find<StatusPanel>());
+    add("objective", Scene::Find<ObjectivePanel>());
+    for (const char* name : {"celije", "obavijesti", "chat", "unos"}) {
+        add(name, Scene::Find(name) ? Scene::Find(name)->Get<Widget>() : nullptr);
+    }
+    for (const std::string_view caption : TouchButtons) {
+        const Node* button = Scene::Find(fmt::format("t_{}", caption));
+        add(std::string(caption), button ? button->Get<Widget>() : nullptr);
+    }
+    return blocks;
+}
+
+void ExpectNoneOnAnother(Int2 screen, size_t count) {
+    GameSession game(Output::None, screen);
+    game.Play();
+    game.PassTheIntro();
+    Scene::Find<ChatPanel>()->BeginTyping();
+    game.Step();
+
+    const auto blocks = Blocks();
+    EXPECT_EQ(blocks.size(), count);
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        for (size_t j = i + 1; j < blocks.size(); ++j) {
+            EXPECT_FALSE(blocks[i].second.Overlaps(blocks[j].second))
+                << blocks[i].first << " and " << blocks[j].first << " at " << screen.x << "x" << screen.y;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(HudLayout, NothingStandsOnAnythingElseOnADesktop) {
+    for (const Int2 screen : {Int2{1280, 720}, Int2{1920, 1080}}) ExpectNoneOnAnother(screen, 7);
+}
+
+TEST(HudLayout, NothingStandsOnAnythingElseOnAPhone) {
+    Platform::SetArguments({"igra", "--touch"});
+    for (const Int2 screen : {Int2{1280, 720}, Int2{1600, 720}})
+        ExpectNoneOnAnother(screen, 7 + std::size(TouchButtons));
+}
+
+}  // namespace mt
