@@ -9,17 +9,18 @@ int PlayScript(int seed, const std::optional<std::string>& serverPassword) {
     constexpr float LongestRun = 900;
     Rig rig(seed);
     rig.NewGame();
-    Files::Remove(PlaytestRunner::ResultFile());
     const Ref<PlaytestRunner> runner = Node::Create("Playtest").Add<PlaytestRunner>();
+    runner->framesAreDrawn = false;
     if (serverPassword) runner->serverPassword = *serverPassword;
     rig.RunUntil([&] { return !runner || runner->IsFinished(); }, LongestRun);
 
-    const std::optional<std::string> report = Files::Read(PlaytestRunner::ResultFile());
-    if (!runner || !runner->IsFinished() || !report) {
+    if (!runner || !runner->IsFinished()) {
         Log::Error("The script did not reach its end.");
         return 1;
     }
-    Log::Info("{}", *report);
+    // Its own report, not the file: another playtest on this machine may have written that since.
+    if (runner->Report().empty()) return 1;
+    Log::Info("{}", runner->Report());
     return runner->Failures() == 0 ? 0 : 1;
 }
 

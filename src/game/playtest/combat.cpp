@@ -1,9 +1,13 @@
 #include "engine/base/text.h"
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/light.h"
+#include "engine/graphics/text_mesh.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
+#include "game/characters/animals/animal.h"
 #include "game/characters/body/character_anim.h"
 #include "game/characters/enemies/enemy.h"
+#include "game/characters/people/pedestrian.h"
 #include "game/characters/player/player_controller.h"
 #include "game/characters/powers/fire.h"
 #include "game/characters/powers/powers.h"
@@ -17,12 +21,45 @@ using Text::Fixed;
 constexpr int MostApproaches = 3;
 constexpr int MostBlows = 12;
 
+// A run of a second at full speed, with room to spare.
+constexpr float RunLength = 9;
+constexpr float CrowdRange = 20;
+constexpr float RunHeadings[] = {90, 270, 0, 180};
+
+/// Pedestrians flee a blast for 6 s, and would neither dance nor notice the player meanwhile.
+constexpr float BlastIsForgotten = 6.5f;
+
 void StepUpAndStrike(const Enemy& enemy) {
     const Vec3 toEnemy = Normalized(Flat(enemy.Position() - Player().Position()));
     Player().Teleport(enemy.Position() - toEnemy, YawOf(toEnemy));
     RestoreHealth();
     Player().stamina = 100;
     Player().Attack();
+}
+
+/// What he shows above his head, as the player sees it.
+std::string_view MarkOver(const Enemy& enemy) {
+    const Node* mark = enemy.Owner().FindChild("uzbuna");
+    const TextMesh* text = mark ? mark->Get<TextMesh>() : nullptr;
+    return text ? std::string_view(text->text) : "";
+}
+
+/// So that the run measures the power and not a passer-by in the way: the crowd nearby stands still, and the run
+/// takes the first heading in which nothing stands.
+float ClearHeading() {
+    constexpr float HoldSeconds = 3;
+    for (Pedestrian& person : Pedestrian::All) {
+        if (DistanceTo(person) < CrowdRange) person.Hold(HoldSeconds);
+    }
+    for (Animal& animal : Animal::AllAnimals) {
+        if (DistanceTo(animal) < CrowdRange) animal.Hold(HoldSeconds);
+    }
+    const Vec3 knees = Above(Player().Position(), 0.55f);
+    const Physics::HitTest notHimself = Physics::Ignoring(Player().Owner());
+    for (const float yaw : RunHeadings) {
+        if (!Physics::SphereCast(knees, 0.4f, YawDirection(yaw), RunLength, notHimself)) return yaw;
+    }
+    return RunHeadings[0];
 }
 
 bool LooksLikeGlass(Node& model) {
@@ -58,7 +95,8 @@ Routine HackAndBurn(PlaytestRunner& run) {
     co_await Teleport({8, 0.1f, 2});
     Recharged().Hack();
     co_await Seconds(0.3f);
-    run.Check("HAKER ometa stražara", guard->state != Enemy::S::Napad && guard->anim);
+    run.Check("HAKER ometa stražara", MarkOver(*guard) == "⚡" && guard->state != Enemy::S::Napad && guard->anim,
+              MarkOver(*guard));
 
     const float before = guard->hp;
     guard->Burn(2);
@@ -71,7 +109,7 @@ Routine SpeedAndMind(PlaytestRunner& run) {
     run.Check("Sistem moći postoji", Player().powers.Get());
     Powers& powers = Recharged();
     co_await Teleport({-12, 0.1f, 0});
-    Player().SetView(90);
+    Player().SetView(ClearHeading());
     powers.Speed();
     run.Check("Moć BRZINA se aktivira", powers.speedActive && powers.SpeedMultiplier() > 1.5f);
     const Vec3 start = Player().Position();
@@ -94,7 +132,8 @@ Routine ThrowFire(PlaytestRunner& run) {
     run.Check("Moć VATRA ispaljuje vatrenu kuglu", Scene::FindAll<Fireball>().size() > before);
     Recharged().FireRing();
     run.Check("VATRENI KRUG troši energiju", Player().powers->energy < 60);
-    co_await Seconds(2);
+    co_await Poll([] { return Scene::FindAll<Fireball>().empty(); }, 5);
+    co_await Seconds(BlastIsForgotten);
 }
 
 Routine TurnInvisible(PlaytestRunner& run) {

@@ -1,4 +1,6 @@
 #include "engine/base/text.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
 #include "game/activities/law/hired_guard.h"
 #include "game/activities/law/law.h"
 #include "game/activities/law/law_runner.h"
@@ -24,6 +26,27 @@ float DistanceToNearest(const Enemies& enemies) {
     float nearest = Infinity;
     for (const Ref<Enemy>& enemy : enemies) nearest = enemy ? std::min(nearest, DistanceTo(*enemy)) : nearest;
     return nearest == Infinity ? 0 : nearest;
+}
+
+/// How far he has to go to reach the player: along the navigation mesh when he walks on it, for a wall may stand
+/// between them, and straight when he roams off it.
+float WalkTo(const Enemy& hunter) {
+    const NavPath path = hunter.agent && hunter.agent->IsOnMesh()
+                             ? Navigation::FindPath(hunter.Position(), Player().Position())
+                             : NavPath();
+    if (!path.complete) return DistanceTo(hunter);
+    float length = 0;
+    for (size_t corner = 1; corner < path.corners.size(); ++corner) {
+        length += Distance(path.corners[corner - 1], path.corners[corner]);
+    }
+    return length;
+}
+
+/// Infinity for nobody.
+float ShortestWalk(const Enemies& hunters) {
+    float shortest = Infinity;
+    for (const Ref<Enemy>& hunter : hunters) shortest = hunter ? std::min(shortest, WalkTo(*hunter)) : shortest;
+    return shortest;
 }
 
 }  // namespace
@@ -60,14 +83,14 @@ Routine GetHunted(PlaytestRunner& run) {
               fmt::format("{} plaćenika", hunters.size()));
 
     RestoreHealth();
-    const float before = DistanceToNearest(hunters);
+    const float before = ShortestWalk(hunters);
     co_await Seconds(4);
     RestoreHealth();
-    const float after = DistanceToNearest(hunters);
+    const float after = ShortestWalk(hunters);
     const bool chase =
         std::ranges::any_of(hunters, [](const Ref<Enemy>& hunter) { return hunter && hunter->IsFighting(); });
-    run.Check("Plaćenici: kreću prema igraču", chase && after <= before + 30,
-              fmt::format("{} → {} m", Text::Fixed(before, 0), Text::Fixed(after, 0)));
+    run.Check("Plaćenici: kreću prema igraču", chase && after < before,
+              fmt::format("{} → {} m hoda", Text::Fixed(before, 0), Text::Fixed(after, 0)));
     for (const Ref<Enemy>& hunter : hunters) {
         if (hunter) hunter->TakeDamage(Overkill, Player().Position());
     }

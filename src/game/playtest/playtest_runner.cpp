@@ -4,6 +4,7 @@
 
 #include "engine/base/text.h"
 #include "engine/scene/clock.h"
+#include "game/characters/people/pedestrian.h"
 #include "game/playtest/script.h"
 #include "game/playtest/tool_folder.h"
 
@@ -25,11 +26,37 @@ bool PlaytestRunner::Check(std::string_view name, bool ok, std::string_view info
 }
 
 std::string PlaytestRunner::FramesPerSecond() const {
-    return Text::Fixed(1 / _smoothDelta, 0);
+    const std::string rate = _smoothDelta > 0 ? Text::Fixed(1 / _smoothDelta, 0) : "-";
+    return fmt::format("{} sličica/s stvarnog vremena{}", rate, framesAreDrawn ? "" : ", bez crtanja");
+}
+
+std::optional<double> PlaytestRunner::LastNoticed(const Pedestrian& who) const {
+    const auto watched = std::ranges::find(_influencers, &who, [](const Watched& one) { return one.who.Get(); });
+    return watched == _influencers.end() ? std::nullopt : watched->noticed;
 }
 
 void PlaytestRunner::Update() {
-    _smoothDelta = Lerp(_smoothDelta, Clock::RealDelta(), 0.2f);
+    MeasureFrame();
+    WatchInfluencers();
+}
+
+void PlaytestRunner::MeasureFrame() {
+    constexpr double Smoothing = 0.2;
+    const double delta = _sinceLastFrame.Seconds();
+    _sinceLastFrame.Restart();
+    _smoothDelta = _smoothDelta > 0 ? _smoothDelta + (delta - _smoothDelta) * Smoothing : delta;
+}
+
+// Filming the player begins only when an influencer notices him, and it outlasts a frame.
+void PlaytestRunner::WatchInfluencers() {
+    std::erase_if(_influencers, [](const Watched& one) { return !one.who; });
+    for (Pedestrian& person : Pedestrian::All) {
+        if (!person.IsInfluencer()) continue;
+        auto watched = std::ranges::find(_influencers, &person, [](const Watched& one) { return one.who.Get(); });
+        if (watched == _influencers.end()) watched = _influencers.insert(watched, {.who = person});
+        if (person.FilmingPlayer() && !watched->filming) watched->noticed = Clock::PreciseTime();
+        watched->filming = person.FilmingPlayer();
+    }
 }
 
 Routine PlaytestRunner::RunScript() {
@@ -40,9 +67,10 @@ Routine PlaytestRunner::RunScript() {
 
 void PlaytestRunner::Finish() {
     Check("Prosječan FPS u editoru", true, FramesPerSecond());
-    WriteReport(ResultFile(),
-                fmt::format("TESTOVI MORVENA TRUSA (Velmor) — {:%Y-%m-%d %H:%M}\nProšlo: {}, palo: {}\n\n{}",
-                            fmt::localtime(std::time(nullptr)), _ok, _fail, Text::Join(_lines, "\n")));
+    const std::string report =
+        fmt::format("TESTOVI MORVENA TRUSA (Velmor) — {:%Y-%m-%d %H:%M}\nProšlo: {}, palo: {}\n\n{}",
+                    fmt::localtime(std::time(nullptr)), _ok, _fail, Text::Join(_lines, "\n"));
+    if (WriteReport(ResultFile(), report)) _report = report;
     Log::Info("[MT] testovi gotovi: prošlo {}, palo {}", _ok, _fail);
     _finished = true;
 }

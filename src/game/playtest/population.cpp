@@ -6,6 +6,7 @@
 #include "game/characters/animals/animal.h"
 #include "game/characters/body/character_anim.h"
 #include "game/characters/body/horns.h"
+#include "game/characters/enemies/enemy.h"
 #include "game/characters/people/bodyguard.h"
 #include "game/characters/people/pedestrian.h"
 #include "game/characters/player/player_controller.h"
@@ -18,6 +19,12 @@ namespace {
 using Text::Fixed;
 using Species = Animal::Kind;
 using Role = Pedestrian::Kind;
+
+/// An influencer notices the player once in 45 s of game time; one more second covers the frame in which it was seen.
+constexpr double NoticeGap = 46;
+/// Pedestrians run from a fight within 14 m, and the guards of the street would start one as the player comes.
+constexpr float StreetRange = 40;
+constexpr float QuietSeconds = 10;
 
 int CountOf(Species kind) {
     return Animal::AllAnimals.Count([kind](const Animal& animal) { return animal.kind == kind; });
@@ -59,6 +66,39 @@ void CheckCatModel(PlaytestRunner& run, const Animal* cat) {
     run.Check("Životinje imaju glatke modele (zglobovi, krzno)",
               imported || (vertices > 1500 && furry && CountShown(cat->Owner(), "koljeno") == 4),
               imported ? "uvezen model" : fmt::format("{} tačaka (mačka)", vertices));
+}
+
+/// Until the influencer may notice the player again. The earlier steps may have brought him near one.
+double CooldownLeft(const PlaytestRunner& run, const Pedestrian& person) {
+    const std::optional<double> noticed = run.LastNoticed(person);
+    return noticed ? std::max(0.0, *noticed + NoticeGap - Clock::PreciseTime()) : 0;
+}
+
+/// Of the vloggers who are not the star, the first who is ready to notice the player, or the soonest to be.
+Pedestrian* ReadiestBlogger(const PlaytestRunner& run) {
+    Pedestrian* readiest = nullptr;
+    for (Pedestrian& person : Pedestrian::All) {
+        if (person.kind != Role::Jutjuber || person.vip) continue;
+        if (!readiest || CooldownLeft(run, person) < CooldownLeft(run, *readiest)) readiest = &person;
+    }
+    return readiest;
+}
+
+/// Experience earned since that reading, with what went into new levels.
+int ExperienceSince(int level, int xp) {
+    int earned = GameState::Xp - xp;
+    const int reached = GameState::Level;
+    for (GameState::Level = level; GameState::Level < reached; ++GameState::Level) earned += GameState::XpForNext();
+    return earned;
+}
+
+/// So that an influencer has nothing to run from.
+void QuietenStreet(Vec3 around) {
+    for (Enemy& enemy : Enemy::All) {
+        if (enemy.IsDead() || Distance(enemy.Position(), around) > StreetRange) continue;
+        enemy.Stun(QuietSeconds);
+        enemy.SetState(Enemy::S::Patrola);
+    }
 }
 
 bool ShowsHorns(bool enabled) {
@@ -116,6 +156,7 @@ Routine WatchDancer(PlaytestRunner& run) {
               fmt::format("{} prolaznika", Pedestrian::All.Count()));
     const Ref<Pedestrian> dancer = First(Role::Tiktoker);
     if (!dancer) co_return;
+    QuietenStreet(dancer->Position());
     dancer->StartDance(3);
     co_await Seconds(0.8f);
     const auto& skeleton = dancer->anim->proc;
@@ -126,14 +167,18 @@ Routine WatchDancer(PlaytestRunner& run) {
 }
 
 Routine MeetBlogger(PlaytestRunner& run) {
-    const Ref<Pedestrian> blogger = First(Role::Jutjuber);
+    const Ref<Pedestrian> blogger = ReadiestBlogger(run);
     if (!blogger) co_return;
+    if (const double wait = CooldownLeft(run, *blogger); wait > 0) co_await Seconds(static_cast<float>(wait));
+    QuietenStreet(blogger->Position());
     co_await Teleport(InFrontOf(*blogger, 3));
-    co_await Seconds(0.6f);
     run.Check("Jutjuber prepozna i snima Orvana",
               blogger->FilmingPlayer() && CountShown(blogger->Owner(), "telefon") > 0);
+    const int level = GameState::Level, xp = GameState::Xp;
     blogger->Talk(Player());
-    run.Check("Snimanje vloga s jutjuberom daje iskustvo", GameState::Flag("vlog_" + blogger->handle), "+20 XP");
+    const int earned = ExperienceSince(level, xp);
+    run.Check("Snimanje vloga s jutjuberom daje iskustvo", GameState::Flag("vlog_" + blogger->handle) && earned > 0,
+              fmt::format("+{} XP", earned));
 }
 
 Routine ApproachStar(PlaytestRunner& run) {

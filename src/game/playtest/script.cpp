@@ -1,6 +1,10 @@
 #include "game/playtest/script.h"
 
 #include "engine/base/text.h"
+#include "engine/input/input_feed.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/characters/player/player_controller.h"
 #include "game/characters/powers/powers.h"
@@ -120,6 +124,28 @@ Routine Steer(Vec2 stick, float seconds) {
     Controls::TouchMove = stick;
     co_await Seconds(seconds);
     Controls::TouchMove = {};
+}
+
+Button* ButtonBy(std::string_view text) {
+    for (const Ui::ShownText& shown : Ui::ShownTexts()) {
+        if (!shown.widget || !Text::Contains(shown.text, text)) continue;
+        if (Button* under = shown.widget->Owner().GetInParents<Button>()) return under;
+        if (Widget* row = shown.widget->Parent()) return row->Owner().GetInChildren<Button>();
+    }
+    return nullptr;
+}
+
+Routine Click(Button* button) {
+    if (!button) co_return;
+    for (Widget* above = button->Parent(); above; above = above->Parent()) {
+        if (auto* view = dynamic_cast<ScrollView*>(above)) view->Reveal(*button);
+    }
+    // Input takes effect as the next frame begins; the release waits for the press to be seen.
+    InputFeed::MoveMouseTo(button->ScreenBounds().Center());
+    InputFeed::SetButton(MouseButton::Left, true);
+    co_await NextFrame();
+    InputFeed::SetButton(MouseButton::Left, false);
+    co_await Frames(2);
 }
 
 }  // namespace mt::Script

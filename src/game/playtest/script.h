@@ -8,6 +8,7 @@
 #include "game/playtest/playtest_runner.h"
 
 namespace mt {
+class Button;
 class Hud;
 class Powers;
 enum class PlaceKind;
@@ -55,6 +56,12 @@ Routine Teleport(Vec3 position);
 void InteractWith(Interactable* it);
 /// Holds the touch stick so for some game time.
 Routine Steer(Vec2 stick, float seconds);
+
+/// The button on show on which the text lies, or else the first one beside it, as in a row with a price. Null for
+/// none.
+Button* ButtonBy(std::string_view text);
+/// With the mouse, as a player clicks. It is handled by the time the routine ends. Does nothing for null.
+Routine Click(Button* button);
 
 /// The enabled pickup, door or use-point with that uid, or null.
 template <class Kind>

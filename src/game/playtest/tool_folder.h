@@ -13,10 +13,11 @@ inline std::filesystem::path ToolFile(std::string_view name) {
     return Paths::Data() / ".." / "Kodvik" / name;
 }
 
-/// A failure is logged.
-inline void WriteReport(const std::filesystem::path& file, std::string_view text) {
+/// A failure is logged, and false.
+inline bool WriteReport(const std::filesystem::path& file, std::string_view text) {
     const std::string error = Files::Write(file, text);
     if (!error.empty()) Log::Error("Cannot write {}: {}", file.string(), error);
+    return error.empty();
 }
 
 }  // namespace mt

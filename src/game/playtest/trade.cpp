@@ -1,9 +1,9 @@
 #include "engine/base/text.h"
 #include "game/activities/jobs/jobs.h"
 #include "game/activities/shops/betting.h"
-#include "game/activities/shops/shop_ui.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/state/game_state.h"
+#include "game/core/state/item_db.h"
 #include "game/interface/hud/hud.h"
 #include "game/interface/map/map_data.h"
 #include "game/places/interiors/clerk.h"
@@ -17,14 +17,17 @@ namespace {
 
 constexpr Vec3 NorthExit{-40, 0, -180};
 
-void BuyFood(PlaytestRunner& run) {
+/// From the shopkeeper, by the shop's own window.
+Routine BuyFood(PlaytestRunner& run, Ref<Clerk> shopkeeper) {
     GameState::Money = 100;
-    ShopUi::Shop("Test", ShopItems);
+    InteractWith(shopkeeper.Get());
+    co_await NextFrame();
     run.Check("Prodavnica se otvara", TheHud().OverlayName() == "prodavnica");
-    TheHud().Close();
-    if (GameState::SpendMoney(5)) GameState::AddItem("burek", 1, true);
-    run.Check("Kupovina hrane (novac se troši)", GameState::Money == 95 && GameState::Has("burek"),
+    const int held = GameState::Count("burek");
+    co_await Click(ButtonBy(ItemDB::Find("burek")->name));
+    run.Check("Kupovina hrane (novac se troši)", GameState::Money == 95 && GameState::Count("burek") == held + 1,
               fmt::format("{} KM", GameState::Money));
+    co_await Click(ButtonBy("Zatvori"));
 }
 
 void Gamble(PlaytestRunner& run) {
@@ -56,10 +59,11 @@ Routine ShopAtMarket(PlaytestRunner& run) {
     const Vec3 doorstep = Player().Position();
     market->Interact(Player());
     co_await Seconds(1);
+    const Ref<Clerk> shopkeeper = Interactable::Find<Clerk>(IsIndoors);
     run.Check("Ulazak u zgradu (unutrašnjost s prodavačem)",
-              Interior::Inside && IsIndoors(Player()) && Interactable::Find<Clerk>(IsIndoors));
+              Interior::Inside && IsIndoors(Player()) && shopkeeper.Get());
 
-    BuyFood(run);
+    co_await BuyFood(run, shopkeeper);
     Gamble(run);
     InteractWith(Scene::Find<ExitDoor>());
     co_await Seconds(0.8f);
