@@ -2,12 +2,9 @@
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/text_mesh.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
-#include "game/characters/animals/animal.h"
 #include "game/characters/body/character_anim.h"
 #include "game/characters/enemies/enemy.h"
-#include "game/characters/people/pedestrian.h"
 #include "game/characters/player/player_controller.h"
 #include "game/characters/powers/fire.h"
 #include "game/characters/powers/powers.h"
@@ -45,19 +42,12 @@ std::string_view MarkOver(const Enemy& enemy) {
 }
 
 /// So that the run measures the power and not a passer-by in the way: the crowd nearby stands still, and the run
-/// takes the first heading in which nothing stands.
+/// takes the first heading in which nobody stands.
 float ClearHeading() {
-    constexpr float HoldSeconds = 3;
-    for (Pedestrian& person : Pedestrian::All) {
-        if (DistanceTo(person) < CrowdRange) person.Hold(HoldSeconds);
-    }
-    for (Animal& animal : Animal::AllAnimals) {
-        if (DistanceTo(animal) < CrowdRange) animal.Hold(HoldSeconds);
-    }
+    HoldTheCrowd(Player().Position(), CrowdRange, 3);
     const Vec3 knees = Above(Player().Position(), 0.55f);
-    const Physics::HitTest notHimself = Physics::Ignoring(Player().Owner());
     for (const float yaw : RunHeadings) {
-        if (!Physics::SphereCast(knees, 0.4f, YawDirection(yaw), RunLength, notHimself)) return yaw;
+        if (!SomeoneInTheWay(knees, YawDirection(yaw), RunLength, 0.4f)) return yaw;
     }
     return RunHeadings[0];
 }

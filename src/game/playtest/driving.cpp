@@ -19,6 +19,10 @@ namespace mt::Script {
 namespace {
 
 constexpr Vec2 AheadAndRight{0.6f, 1};
+/// A car that starts slowly stops against whoever stands at its bumper; those farther off step aside.
+constexpr float BumperRoom = 5;
+constexpr float CrowdRange = 25;
+constexpr float CrowdSeconds = 5;
 constexpr int MostPlacements = 10;
 /// How long the exam car must stand at each checkpoint.
 constexpr std::array StageSeconds{0.5f, 2.2f, 0.5f, 1.2f};
@@ -30,6 +34,11 @@ Drivable* CarNearest(Vec3 place) {
         if (!nearest || Distance(car.Position(), place) < Distance(nearest->Position(), place)) nearest = &car;
     }
     return nearest;
+}
+
+bool HasRoomAhead(const Drivable& car) {
+    constexpr float Height = 1, HalfWidth = 0.8f;
+    return !SomeoneInTheWay(Above(car.Position(), Height), car.Owner().Forward(), BumperRoom, HalfWidth);
 }
 
 Vec3 DriversDoor(const Drivable& car) {
@@ -71,6 +80,8 @@ Routine DriveCar(PlaytestRunner& run) {
     const Ref<Drivable> car = CarNearest({6, 0, 10});
     const int sound = Drivable::Registry.Count([](const Drivable& vehicle) { return !vehicle.broken; });
     if (!run.Check("Postoje auta za vožnju", car.Get(), fmt::format("{} ispravnih", sound))) co_return;
+    co_await Poll([&] { return HasRoomAhead(*car); }, 15);
+    HoldTheCrowd(car->Position(), CrowdRange, CrowdSeconds);
     co_await Teleport(DriversDoor(*car));
     car->Interact(Player());
     co_await Seconds(0.3f);

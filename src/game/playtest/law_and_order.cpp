@@ -42,11 +42,25 @@ float WalkTo(const Enemy& hunter) {
     return length;
 }
 
-/// Infinity for nobody.
-float ShortestWalk(const Enemies& hunters) {
-    float shortest = Infinity;
-    for (const Ref<Enemy>& hunter : hunters) shortest = hunter ? std::min(shortest, WalkTo(*hunter)) : shortest;
-    return shortest;
+/// Infinity for one who is gone.
+std::vector<float> Walks(const Enemies& hunters) {
+    std::vector<float> walks;
+    for (const Ref<Enemy>& hunter : hunters) walks.push_back(hunter ? WalkTo(*hunter) : Infinity);
+    return walks;
+}
+
+/// Of those who give chase, the one who has come nearest since; each is measured against himself, for one of them may
+/// be stuck where he stands. Empty for none.
+std::optional<size_t> Closest(const Enemies& hunters, const std::vector<float>& before,
+                              const std::vector<float>& after) {
+    std::optional<size_t> closest;
+    float mostGained = 0;
+    for (size_t i = 0; i < hunters.size(); ++i) {
+        if (!hunters[i] || !hunters[i]->IsFighting() || before[i] - after[i] <= mostGained) continue;
+        closest = i;
+        mostGained = before[i] - after[i];
+    }
+    return closest;
 }
 
 }  // namespace
@@ -83,14 +97,16 @@ Routine GetHunted(PlaytestRunner& run) {
               fmt::format("{} plaćenika", hunters.size()));
 
     RestoreHealth();
-    const float before = ShortestWalk(hunters);
+    const std::vector<float> before = Walks(hunters);
     co_await Seconds(4);
     RestoreHealth();
-    const float after = ShortestWalk(hunters);
-    const bool chase =
-        std::ranges::any_of(hunters, [](const Ref<Enemy>& hunter) { return hunter && hunter->IsFighting(); });
-    run.Check("Plaćenici: kreću prema igraču", chase && after < before,
-              fmt::format("{} → {} m hoda", Text::Fixed(before, 0), Text::Fixed(after, 0)));
+    const std::vector<float> after = Walks(hunters);
+    const std::optional<size_t> closest = Closest(hunters, before, after);
+    const size_t shown = closest.value_or(0);
+    run.Check("Plaćenici: kreću prema igraču", closest.has_value(),
+              shown < hunters.size()
+                  ? fmt::format("{} → {} m hoda", Text::Fixed(before[shown], 0), Text::Fixed(after[shown], 0))
+                  : "nema ih");
     for (const Ref<Enemy>& hunter : hunters) {
         if (hunter) hunter->TakeDamage(Overkill, Player().Position());
     }

@@ -2,10 +2,14 @@
 
 #include "engine/base/text.h"
 #include "engine/input/input_feed.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui.h"
+#include "game/characters/animals/animal.h"
 #include "game/characters/enemies/enemy.h"
+#include "game/characters/people/pedestrian.h"
 #include "game/characters/player/player_controller.h"
 #include "game/characters/powers/powers.h"
 #include "game/core/flow/game_controller.h"
@@ -62,6 +66,20 @@ void CalmEnemies() {
         enemy.Stun(30);
         enemy.SetState(Enemy::S::Patrola);
     }
+}
+
+void HoldTheCrowd(Vec3 around, float range, float seconds) {
+    for (Pedestrian& person : Pedestrian::All) {
+        if (Distance(person.Position(), around) < range) person.Hold(seconds);
+    }
+    for (Animal& animal : Animal::AllAnimals) {
+        if (Distance(animal.Position(), around) < range) animal.Hold(seconds);
+    }
+}
+
+bool SomeoneInTheWay(Vec3 from, Vec3 direction, float length, float radius) {
+    const auto isAlive = [](const Hit& hit) { return hit.collider->givesWay; };
+    return Physics::SphereCast(from, radius, direction, length, isAlive).has_value();
 }
 
 size_t RoutePointsTo(Vec3 waypoint) {

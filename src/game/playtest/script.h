@@ -35,6 +35,10 @@ Powers& Recharged();
 void RestoreHealth();
 /// Sends every enemy back to his patrol, stunned, so that nobody stands in the way of fast travel.
 void CalmEnemies();
+/// The pedestrians and animals that near stand still for that long, unless something frightens them.
+void HoldTheCrowd(Vec3 around, float range, float seconds);
+/// Whether anyone alive stands in the way of a body of that radius, within that far.
+bool SomeoneInTheWay(Vec3 from, Vec3 direction, float length, float radius);
 std::string ObjectiveInOneLine();
 /// Sets a waypoint there for a moment, and tells how many points the route to it has.
 size_t RoutePointsTo(Vec3 waypoint);
