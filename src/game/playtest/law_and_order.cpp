@@ -63,6 +63,18 @@ std::optional<size_t> Closest(const Enemies& hunters, const std::vector<float>& 
     return closest;
 }
 
+/// Hired guards leave the player to fight anyone within 18 m of him; where they are hired, nobody is.
+Vec3 QuietPlace() {
+    constexpr float Quiet = 25;
+    constexpr Vec3 InTheCompound[] = {{0, 0.1f, 6}, {12, 0.1f, 20}, {-3, 0.1f, 31}};
+    const auto isQuiet = [](Vec3 place) {
+        return !Enemy::Nearest(place, Quiet, [](const Enemy& enemy) { return !enemy.police; });
+    };
+    if (isQuiet(Player().Position())) return Player().Position();
+    const auto quiet = std::ranges::find_if(InTheCompound, isQuiet);
+    return quiet != std::end(InTheCompound) ? *quiet : Player().Position();
+}
+
 }  // namespace
 
 Routine GetArrested(PlaytestRunner& run) {
@@ -114,6 +126,7 @@ Routine GetHunted(PlaytestRunner& run) {
 }
 
 Routine HireGuards(PlaytestRunner& run) {
+    if (const Vec3 quiet = QuietPlace(); quiet != Player().Position()) co_await Teleport(quiet);
     GameState::AddMoney(600);
     Security::Hire(Player(), 2, 10, 220);
     co_await Seconds(4);
