@@ -14,6 +14,9 @@
 namespace mt {
 namespace {
 
+/// Far beyond what a game writes in a test.
+constexpr size_t MostOutputBytes = 256 << 20;
+
 [[noreturn]] void Become(std::vector<std::string> command, std::vector<std::string> environment,
                          const std::filesystem::path& output) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -51,7 +54,7 @@ Process::~Process() {
 }
 
 std::string Process::Output() const {
-    return Files::Read(_folder.Path() / "output").value_or("");
+    return Files::Read(_folder.Path() / "output", MostOutputBytes).value_or("");
 }
 
 bool Process::AwaitOutput(std::string_view text) const {

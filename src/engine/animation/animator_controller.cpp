@@ -2,14 +2,20 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 
 namespace mt {
 namespace {
 
 using Json = nlohmann::json;
+
+/// Far beyond the few levels of a controller file, and of the file itself.
+constexpr int MostNesting = 32;
+constexpr size_t MostBytes = 1 << 20;
 using Controller = AnimatorController;
 
 template <class T>
@@ -19,6 +25,11 @@ T Named(const std::string& name, const std::map<std::string, T>& choices) {
 }
 
 /// A condition without limits asks for a bool or a trigger to be set.
+Json ParseBounded(std::string_view text) {
+    if (!Text::NestsWithin(text, MostNesting)) throw std::runtime_error("it is nested too deeply");
+    return Json::parse(text);
+}
+
 Controller::Condition ReadCondition(const Json& json, const Controller& controller) {
     const std::string name = json.at("parameter");
     const std::optional<size_t> parameter = controller.IndexOf(ParameterId(name));
@@ -53,10 +64,10 @@ Controller ParseController(const Json& json) {
 }
 
 AnimatorControllerPtr ReadController(const std::filesystem::path& path) {
-    const std::optional<std::string> text = Files::Read(path);
+    const std::optional<std::string> text = Files::Read(path, MostBytes);
     if (!text) return nullptr;
     try {
-        return std::make_shared<const Controller>(ParseController(Json::parse(*text)));
+        return std::make_shared<const Controller>(ParseController(ParseBounded(*text)));
     } catch (const std::exception& error) {
         Log::Warning("The animation controller {} is damaged: {}", path.string(), error.what());
         return nullptr;

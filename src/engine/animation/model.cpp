@@ -15,10 +15,13 @@
 namespace mt {
 namespace {
 
+/// Far beyond any model of ours; players may put their own in the folders.
+constexpr size_t MostBytes = 64 << 20;
+
 std::map<std::filesystem::path, ModelPtr> loaded;
 
 ModelPtr ReadModel(const std::filesystem::path& path) {
-    const std::optional<std::string> bytes = Files::Read(path);
+    const std::optional<std::string> bytes = Files::Read(path, MostBytes);
     if (!bytes) return nullptr;
     try {
         return std::make_shared<const Model>(gltf::ReadBinary(*bytes));

@@ -11,6 +11,7 @@
 #include "engine/app/preferences.h"
 #include "engine/app/window.h"
 #include "engine/audio/mixer.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/tasks.h"
 #include "engine/input/input_feed.h"
@@ -40,6 +41,7 @@ void QuitOnSignals() {
 Application::Application(const Options& options) : _pacer(options.step) {
     Heap::Configure();
     requestedExitCode = StillRunning;
+    Files::RemoveAbandonedTemporaries(Paths::User());
     // Before the window, which is slow to open. Whoever steps the clock drives the loop too, and would never look.
     if (options.step == 0) QuitOnSignals();
     Ui::SetScreenSize(options.size);

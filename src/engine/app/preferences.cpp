@@ -8,9 +8,14 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 
 namespace mt {
 namespace {
+
+/// Far beyond what a player's choices fill; a larger file is damaged. The file holds one flat object.
+constexpr std::size_t MostBytes = 1 << 20;
+constexpr int MostNesting = 8;
 
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
@@ -28,6 +33,7 @@ bool Fits(const nlohmann::json& number) {
 }
 
 std::optional<Values> Parse(const std::string& text) {
+    if (!Text::NestsWithin(text, MostNesting)) return {};
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (!document.is_object()) return {};
     Values values;
@@ -41,7 +47,8 @@ std::optional<Values> Parse(const std::string& text) {
 
 Values ReadFile() {
     if (!Files::Exists(FilePath())) return {};
-    if (std::optional<Values> values = Parse(Files::Read(FilePath()).value_or(""))) return std::move(*values);
+    if (std::optional<Values> values = Parse(Files::Read(FilePath(), MostBytes).value_or("")))
+        return std::move(*values);
 
     const std::filesystem::path aside = FilePath() += ".damaged";
     std::error_code error;

@@ -11,6 +11,8 @@
 namespace mt {
 namespace {
 
+/// Far beyond our longest music.
+constexpr size_t MostBytes = 256 << 20;
 constexpr size_t FileHeaderSize = 12;
 constexpr size_t ChunkHeaderSize = 8;
 constexpr size_t FormatSize = 16;
@@ -76,7 +78,7 @@ SoundClipPtr DecodeWav(std::string_view file) {
 }
 
 SoundClipPtr LoadSoundClip(std::string_view resource) {
-    const std::optional<std::string> file = Files::Read(Paths::Data() / fmt::format("{}.wav", resource));
+    const std::optional<std::string> file = Files::Read(Paths::Data() / fmt::format("{}.wav", resource), MostBytes);
     return file ? DecodeWav(*file) : nullptr;
 }
 

@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 
 namespace mt {
@@ -51,6 +54,30 @@ void SyncFolder(const fs::path& path) {
     if (folder.IsOpen()) fsync(folder.Number());
 }
 
+bool IsRegularFile(const Descriptor& file) {
+    struct stat status {};
+    return fstat(file.Number(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+fs::path TemporaryPath(const fs::path& path, pid_t owner) {
+    return fmt::format("{}.{}.tmp", path.string(), owner);
+}
+
+/// The process that `Write` named in a temporary file's name; none when the name is not of that form.
+std::optional<pid_t> OwnerOf(const fs::path& file) {
+    if (file.extension() != ".tmp") return {};
+    const std::string number = file.stem().extension().string();
+    if (number.size() < 2) return {};
+    pid_t owner = 0;
+    const auto [end, error] = std::from_chars(number.data() + 1, number.data() + number.size(), owner);
+    if (error != std::errc{} || end != number.data() + number.size() || owner <= 0) return {};
+    return owner;
+}
+
+bool IsRunning(pid_t process) {
+    return kill(process, 0) == 0 || errno == EPERM;
+}
+
 fs::path FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -81,26 +108,28 @@ bool Files::Exists(const fs::path& path) {
     return fs::exists(path, ignored);
 }
 
-std::optional<std::string> Files::Read(const fs::path& path) {
-    const Descriptor file(path, O_RDONLY);
-    if (!file.IsOpen()) return {};
+std::optional<std::string> Files::Read(const fs::path& path, std::size_t mostBytes) {
+    // Not blocking, so that opening a pipe returns at once and the check below refuses it.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.IsOpen() || !IsRegularFile(file)) return {};
     std::string content;
     std::error_code unknownSize;
-    if (const auto size = fs::file_size(path, unknownSize); !unknownSize) content.reserve(size);
+    if (const auto size = fs::file_size(path, unknownSize); !unknownSize) content.reserve(std::min(size, mostBytes));
     char block[1 << 16];
     while (const ssize_t count = read(file.Number(), block, sizeof block)) {
         if (count < 0 && errno != EINTR) return {};
         if (count > 0) content.append(block, count);
+        if (content.size() > mostBytes) return {};
     }
     return content;
 }
 
 std::string Files::Write(const fs::path& path, std::string_view content) {
-    const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+    const fs::path temporary = TemporaryPath(path, getpid());
     std::error_code error;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
     if (!error) error = WriteAndSync(temporary, content);
-    if (!error && Read(temporary) != content) error = std::make_error_code(std::errc::io_error);
+    if (!error && Read(temporary, content.size()) != content) error = std::make_error_code(std::errc::io_error);
     if (!error) fs::rename(temporary, path, error);
     if (error) {
         Remove(temporary);
@@ -114,6 +143,16 @@ std::string Files::Remove(const fs::path& path) {
     std::error_code error;
     fs::remove(path, error);
     return error ? error.message() : "";
+}
+
+void Files::RemoveAbandonedTemporaries(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator{};
+         entry.increment(error)) {
+        const std::optional<pid_t> owner = OwnerOf(entry->path());
+        std::error_code unknownType;
+        if (owner && !IsRunning(*owner) && entry->is_regular_file(unknownType)) Remove(entry->path());
+    }
 }
 
 TemporaryFolder::TemporaryFolder() {

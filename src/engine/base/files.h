@@ -23,13 +23,20 @@ std::filesystem::path User();
 namespace Files {
 
 bool Exists(const std::filesystem::path& path);
-/// Empty when the file is missing or cannot be read.
-std::optional<std::string> Read(const std::filesystem::path& path);
+/// What a file may hold when its reader chooses no less.
+constexpr std::size_t MostFileBytes = std::size_t{1} << 30;
+/// Empty when the file is missing, cannot be read, is no regular file (a pipe would wait for a writer for ever, a
+/// device may never end) or holds more than `mostBytes`, which each caller chooses beyond what a sound file of its kind
+/// holds.
+std::optional<std::string> Read(const std::filesystem::path& path, std::size_t mostBytes = MostFileBytes);
 /// Writes a temporary file, syncs it, reads it back and only then renames it over `path`, so that a kill or a full
 /// disk leaves the old file whole. Makes missing folders.
 [[nodiscard]] std::string Write(const std::filesystem::path& path, std::string_view content);
 /// A file that is already gone is no error.
 std::string Remove(const std::filesystem::path& path);
+/// Removes the temporary files that `Write` left in the folder when a kill or a power cut came before its rename. Those
+/// of a process that still runs, such as a second game, are its own and stay.
+void RemoveAbandonedTemporaries(const std::filesystem::path& folder);
 
 }  // namespace Files
 

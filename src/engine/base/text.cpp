@@ -16,8 +16,16 @@ bool StartsCharacter(char byte) {
     return (byte & 0xC0) != 0x80;
 }
 
+/// Besides the control characters: those that turn text around (a log line read backwards), those that show
+/// nothing (a name that looks like another, or like none) and the spaces that are not a plain space.
 bool IsControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+    constexpr std::pair<char32_t, char32_t> Unseen[] = {
+        {0x00, 0x1F},     {0x7F, 0xA0},     {0xAD, 0xAD},     {0x034F, 0x034F}, {0x061C, 0x061C},
+        {0x115F, 0x1160}, {0x1680, 0x1680}, {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x2000, 0x200F},
+        {0x2028, 0x202F}, {0x205F, 0x206F}, {0x2800, 0x2800}, {0x3000, 0x3000}, {0x3164, 0x3164},
+        {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF9, 0xFFFB}, {0xE0000, 0xE0FFF},
+    };
+    return std::ranges::any_of(Unseen, [c](auto range) { return c >= range.first && c <= range.second; });
 }
 
 /// How far above the capital `c` its small letter lies; 0 for anything that is not a Latin capital.
@@ -141,6 +149,27 @@ std::optional<int> ParseInt(std::string_view text) {
 
 std::optional<float> ParseFloat(std::string_view text) {
     return Parse<float>(text);
+}
+
+bool NestsWithin(std::string_view json, int mostLevels) {
+    int levels = 0;
+    bool inString = false;
+    for (size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;  // the escaped character cannot end the string
+            else
+                inString = c != '"';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++levels > mostLevels) return false;
+        } else if (c == ']' || c == '}') {
+            --levels;
+        }
+    }
+    return true;
 }
 
 std::string Md5(std::string_view text) {

@@ -14,7 +14,8 @@ namespace mt::Text {
 /// Invalid bytes become the replacement character.
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
-/// Makes a stranger's text fit for a label or a log line: valid UTF-8, with a space for each control character.
+/// Makes a stranger's text fit for a label or a log line: valid UTF-8, with a plain space for each control character,
+/// each that shows nothing or turns the text around, and each other kind of space.
 std::string Printable(std::string_view text);
 
 int Length(std::string_view text);
@@ -50,6 +51,10 @@ std::string Compact(float value, int maxDecimals);
 std::optional<int> ParseInt(std::string_view text);
 /// Likewise; infinity and NaN are not numbers.
 std::optional<float> ParseFloat(std::string_view text);
+
+/// Whether no array or object of the JSON text lies more than `mostLevels` deep, found in one pass without parsing.
+/// Reading, copying and freeing a JSON tree recurse, so a file must not choose its depth; this is asked first.
+bool NestsWithin(std::string_view json, int mostLevels);
 
 /// The MD5 digest as 32 upper-case hexadecimal digits. It tells damage, not tampering.
 std::string Md5(std::string_view text);

@@ -5,6 +5,7 @@
 #include FT_ADVANCES_H
 
 #include <array>
+#include <string>
 #include <unordered_map>
 
 #include "engine/base/files.h"
@@ -13,6 +14,8 @@
 namespace mt {
 namespace {
 
+/// Far beyond a font that holds every script.
+constexpr size_t MostFontBytes = 64 << 20;
 constexpr int SizesPerPixel = 2;
 constexpr int ShiftsPerPixel = 4;
 constexpr float LargestSize = 380;
@@ -91,8 +94,8 @@ class Faces {
 public:
     Faces() {
         if (FT_Init_FreeType(&_library) != 0) return;
-        _regular = Open("DejaVuSans.ttf");
-        _bold = Open("DejaVuSans-Bold.ttf");
+        _regular = Open("DejaVuSans.ttf", _files[0]);
+        _bold = Open("DejaVuSans-Bold.ttf", _files[1]);
     }
     Faces(const Faces&) = delete;
     ~Faces() { FT_Done_FreeType(_library); }
@@ -104,11 +107,14 @@ public:
     }
 
 private:
-    /// Our own copy, or else the system's, from which it was taken.
-    FT_Face Open(const char* name) {
+    /// Our own copy, or else the system's, from which it was taken. The face reads from `file` while it lives.
+    FT_Face Open(const char* name, std::string& file) {
         const std::filesystem::path own = Paths::Data() / "Fonts" / name;
         for (const std::filesystem::path& path : {own, std::filesystem::path(MT_SYSTEM_FONT_DIR) / name}) {
-            if (FT_Face face = nullptr; FT_New_Face(_library, path.c_str(), 0, &face) == 0) return face;
+            file = Files::Read(path, MostFontBytes).value_or("");
+            const auto* bytes = reinterpret_cast<const FT_Byte*>(file.data());
+            FT_Face face = nullptr;
+            if (FT_New_Memory_Face(_library, bytes, static_cast<FT_Long>(file.size()), 0, &face) == 0) return face;
         }
         Log::Error("Cannot read the font {}", own.string());
         return nullptr;
@@ -123,6 +129,7 @@ private:
     }
 
     FT_Library _library = nullptr;
+    std::array<std::string, 2> _files;  ///< Regular and bold; the faces read from them until the library is done.
     FT_Face _regular = nullptr;
     FT_Face _bold = nullptr;
     std::array<std::unordered_map<char32_t, Character>, 2> _characters;

@@ -2,9 +2,11 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 
 namespace mt {
 
@@ -17,6 +19,15 @@ NLOHMANN_JSON_SERIALIZE_ENUM(Blend, {{Blend::Opaque, "opaque"},
 namespace {
 
 using Json = nlohmann::json;
+
+/// Far beyond the few levels of a material file, and of the file itself.
+constexpr int MostNesting = 32;
+constexpr size_t MostBytes = 1 << 20;
+
+Json ParseBounded(std::string_view text) {
+    if (!Text::NestsWithin(text, MostNesting)) throw std::runtime_error("it is nested too deeply");
+    return Json::parse(text);
+}
 
 Color ReadColor(const Json& json, const char* key, Color absent) {
     if (!json.contains(key)) return absent;
@@ -32,7 +43,7 @@ TexturePtr ReadMap(const Json& json, const char* key, const std::filesystem::pat
     return texture;
 }
 
-Material ReadMaterial(const Json& json, const std::filesystem::path& path) {
+Material FromJson(const Json& json, const std::filesystem::path& path) {
     const Material plain;
     const auto tiling = json.value("tiling", std::array{plain.tiling.x, plain.tiling.y});
     return {
@@ -53,17 +64,20 @@ Material ReadMaterial(const Json& json, const std::filesystem::path& path) {
 }
 
 MaterialPtr ReadFile(const std::filesystem::path& path) {
-    const std::optional<std::string> text = Files::Read(path);
-    if (!text) return nullptr;
+    const std::optional<std::string> text = Files::Read(path, MostBytes);
+    return text ? ReadMaterial(*text, path) : nullptr;
+}
+
+}  // namespace
+
+MaterialPtr ReadMaterial(std::string_view text, const std::filesystem::path& path) {
     try {
-        return Share(ReadMaterial(Json::parse(*text), path));
-    } catch (const Json::exception& error) {
+        return Share(FromJson(ParseBounded(text), path));
+    } catch (const std::exception& error) {
         Log::Warning("The material {} is damaged: {}", path.string(), error.what());
         return nullptr;
     }
 }
-
-}  // namespace
 
 MaterialPtr LoadMaterial(std::string_view resource) {
     static std::map<std::filesystem::path, MaterialPtr> loaded;

@@ -58,5 +58,7 @@ inline MaterialPtr Copy(const MaterialPtr& material) {
 /// as picture files beside it. It is named after the file, read once and shared from then on. Null when the file is
 /// missing or, with a warning, damaged.
 MaterialPtr LoadMaterial(std::string_view resource);
+/// The material that a file's text describes, with its maps beside `path`; null, with a warning, when it is damaged.
+MaterialPtr ReadMaterial(std::string_view text, const std::filesystem::path& path);
 
 }  // namespace mt

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <limits>
 #include <map>
 
 #include "engine/base/files.h"
@@ -12,6 +13,8 @@ namespace mt {
 namespace {
 
 constexpr int Channels = sizeof(Pixel);
+/// Far beyond our largest picture, the sky's.
+constexpr size_t MostPictureBytes = 64 << 20;
 
 /// Picture files run from the top row down.
 Bitmap UpsideDown(Bitmap bitmap) {
@@ -28,9 +31,13 @@ Bitmap Bitmap::Filled(int width, int height, Pixel fill) {
 }
 
 Bitmap Bitmap::Load(const std::filesystem::path& path) {
+    const std::optional<std::string> file = Files::Read(path, MostPictureBytes);
+    if (!file || file->size() > std::numeric_limits<int>::max()) return {};
     int width = 0, height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(stbi_load(path.c_str(), &width, &height, nullptr, Channels),
-                                                          stbi_image_free);
+    const auto* data = reinterpret_cast<const stbi_uc*>(file->data());
+    const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(
+        stbi_load_from_memory(data, static_cast<int>(file->size()), &width, &height, nullptr, Channels),
+        stbi_image_free);
     if (!bytes) return {};
     Bitmap bitmap{width, height};
     bitmap.pixels.reserve(static_cast<size_t>(width) * height);

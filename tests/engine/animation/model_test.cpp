@@ -57,6 +57,13 @@ TEST_F(Models, DamagedOnesCountAsMissingWithOneWarning) {
         {"/animations/0/samplers/0/output", 0},
     };
     std::vector<std::string> files{"", "not a model at all, but long enough", TestModel{}.Encode().substr(0, 300)};
+    for (const size_t levels : {65, 200'000}) {  // a player's file that the JSON library would recurse through
+        const std::string model = TestModel{}.Encode();
+        const std::string nested = R"({"asset":{"version":"2.0"},"extras":)" + std::string(levels, '[') +
+                                   std::string(levels, ']') + "}" + std::string(3 - (levels * 2 + 36) % 4, ' ');
+        const auto word = [](size_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+        files.push_back(model.substr(0, 8) + word(20 + nested.size()) + word(nested.size()) + "JSON" + nested);
+    }
     for (const auto& damage : damages) {
         const auto edit = [&](nlohmann::json& json) {
             json[nlohmann::json::json_pointer(damage.first)] = damage.second;

@@ -1,7 +1,11 @@
 #include "engine/base/files.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -22,6 +26,55 @@ TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFileWholeAndNoLitter) {
     EXPECT_NE(error, "");
     EXPECT_EQ(Files::Read(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Paths::User()), {}), 1);
+}
+
+TEST(Files, OnlyRegularFilesWithinTheirReadersLimitAreRead) {
+    const std::filesystem::path folder = Paths::User();
+    std::filesystem::create_directories(folder / "folder");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);  // opened as a file, it would wait for a writer for ever
+    std::filesystem::create_symlink("/dev/zero", folder / "endless");
+    ASSERT_EQ(Files::Write(folder / "ten", "0123456789"), "");
+    std::filesystem::create_symlink(folder / "ten", folder / "link");
+
+    const struct {
+        std::string name;
+        size_t mostBytes;
+        std::optional<std::string> content;
+    } cases[] = {
+        {"pipe", 100, std::nullopt},   {"endless", 100, std::nullopt}, {"folder", 100, std::nullopt},
+        {"absent", 100, std::nullopt}, {"ten", 9, std::nullopt},       {"ten", 10, "0123456789"},
+        {"link", 10, "0123456789"},
+    };
+    for (const auto& [name, mostBytes, content] : cases) {
+        EXPECT_EQ(Files::Read(folder / name, mostBytes), content) << name << " " << mostBytes;
+    }
+}
+
+TEST(Files, TemporariesOfAProcessThatEndedAreRemovedAndThoseOfARunningOneStay) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const pid_t running = fork();
+    if (running == 0) {
+        pause();
+        _exit(0);
+    }
+    const std::filesystem::path folder = Paths::User();
+    const std::string ours = fmt::format("preferences.json.{}.tmp", getpid());
+    const std::string another = fmt::format("pozicija_2.save.{}.tmp", running);
+    const std::string abandoned = fmt::format("pozicija_1.save.{}.tmp", ended);
+    for (const std::string& name : {ours, another, abandoned, std::string("biljeska.tmp"), std::string("a.b.tmp")}) {
+        ASSERT_EQ(Files::Write(folder / name, "x"), "");
+    }
+
+    Files::RemoveAbandonedTemporaries(folder);
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
+
+    EXPECT_FALSE(Files::Exists(folder / abandoned));
+    for (const std::string& name : {ours, another, std::string("biljeska.tmp"), std::string("a.b.tmp")}) {
+        EXPECT_TRUE(Files::Exists(folder / name)) << name;
+    }
 }
 
 }  // namespace mt

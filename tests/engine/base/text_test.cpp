@@ -12,6 +12,27 @@ TEST(Text, CountsCutsAndCasesCharactersNotBytes) {
     EXPECT_EQ(Text::Printable("a\nb\xFFž\xE2\x82"), "a b\uFFFDž\uFFFD");
 }
 
+TEST(Text, WhatShowsNothingOrTurnsTheTextAroundBecomesAPlainSpace) {
+    const struct {
+        std::string_view text, printable;
+    } cases[] = {
+        {"Gost\u202E", "Gost "},       {"A\u202Bb\u2066c\u200Fd", "A b c d"}, {"M\u200Bi\u200Dr\uFEFFa", "M i r a"},
+        {"\u00A0\u3000\u2007", "   "}, {"x\u00ADy\u2060z", "x y z"},          {"Šejla ☺", "Šejla ☺"},
+    };
+    for (const auto& [text, printable] : cases) EXPECT_EQ(Text::Printable(text), printable) << text;
+}
+
+TEST(Text, NestingIsMeasuredOutsideStrings) {
+    const struct {
+        std::string text;
+        bool within;
+    } cases[] = {
+        {R"({"a":[1,{"b":2}]})", true}, {R"({"a":[[[1]]]})", false},        {R"({"a":"[[[[[[[["})", true},
+        {R"({"a":"\"[[[["})", true},    {std::string(4, '[') + "x", false}, {R"(["\\",[[[]]]])", false},
+    };
+    for (const auto& [text, within] : cases) EXPECT_EQ(Text::NestsWithin(text, 3), within) << text;
+}
+
 TEST(Text, DecimalsRoundHalfAwayFromZero) {
     const struct {
         float value;

@@ -3,12 +3,28 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include <cstring>
+
 #include "engine/animation/gltf/document.h"
+#include "engine/base/text.h"
 
 namespace mt::gltf {
 namespace {
 
 constexpr std::string_view DistantSuffix = "_LOD1";
+/// Far beyond the few levels of a real model. The JSON library recurses once a level, on a worker's small stack.
+constexpr int MostNesting = 64;
+/// The header before the first chunk, and where it gives that chunk's length.
+constexpr size_t FirstChunkData = 20;
+constexpr size_t FirstChunkLength = 12;
+
+/// The text of the first chunk, which a sound file's header says is its JSON; as much as there is of it.
+std::string_view JsonChunk(std::string_view bytes) {
+    if (bytes.size() < FirstChunkData) return {};
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + FirstChunkLength, sizeof length);
+    return bytes.substr(FirstChunkData, length);
+}
 
 /// For each of the file's nodes that is in its scene, the model's part.
 using PartIndex = std::map<int, size_t>;
@@ -106,7 +122,7 @@ AnimationClip ReadClip(const Document& document, const tinygltf::Animation& anim
         track.node = partOf.at(channel.target_node);
         track.property = properties.at(channel.target_path);
         ReadKeys(document, At(animation.samplers, channel.sampler), track);
-        clip.duration = std::max(clip.duration, track.times.back());
+        if (!track.times.empty()) clip.duration = std::max(clip.duration, track.times.back());
     }
     return clip;
 }
@@ -114,6 +130,7 @@ AnimationClip ReadClip(const Document& document, const tinygltf::Animation& anim
 }  // namespace
 
 Model ReadBinary(std::string_view bytes) {
+    Require(Text::NestsWithin(JsonChunk(bytes), MostNesting), "it is nested too deeply");
     Document document;
     std::string error;
     std::string warning;

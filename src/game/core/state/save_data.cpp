@@ -12,7 +12,10 @@
 namespace mt {
 namespace {
 
+/// Written in the order of the fields. Read into a tree: the ordered kind finds a member by walking them all, so a
+/// file of many members would take the square of its length to read.
 using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 
 constexpr const char* Damaged = "Datoteka je oštećena.";
 constexpr const char* WrongChecksum = "Provjera podataka nije uspjela (oštećena datoteka).";
@@ -98,7 +101,7 @@ Json Write(const T& value) {
 }
 
 template <std::integral T>
-T ReadInteger(const Json& json) {
+T ReadInteger(const ReadJson& json) {
     Require(json.is_number_integer(), "not an integer");
     const bool fits = json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
                                                 : std::in_range<T>(json.get<std::int64_t>());
@@ -106,13 +109,13 @@ T ReadInteger(const Json& json) {
     return json.get<T>();
 }
 
-float ReadReal(const Json& json) {
+float ReadReal(const ReadJson& json) {
     Require(std::abs(json.get<double>()) <= std::numeric_limits<float>::max(), "a real is out of range");
     return json.get<float>();
 }
 
 template <typename T>
-void Read(const Json& json, T& value) {
+void Read(const ReadJson& json, T& value) {
     if constexpr (Record<T>) {
         Require(json.is_object(), "not a record");
         ForEachField(value, [&](const char* name, auto& field) {
@@ -120,7 +123,7 @@ void Read(const Json& json, T& value) {
         });
     } else if constexpr (List<T>) {
         Require(json.is_array(), "not a list");
-        for (const Json& element : json) Read(element, value.emplace_back());
+        for (const ReadJson& element : json) Read(element, value.emplace_back());
     } else if constexpr (std::signed_integral<T>) {
         value = ReadInteger<T>(json);
     } else if constexpr (std::floating_point<T>) {
@@ -130,11 +133,9 @@ void Read(const Json& json, T& value) {
     }
 }
 
-Json Parse(std::string_view text) {
-    return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
-        Require(depth <= MaxNesting, "nested too deeply");
-        return true;
-    });
+ReadJson Parse(std::string_view text) {
+    Require(Text::NestsWithin(text, MaxNesting), "nested too deeply");
+    return ReadJson::parse(text);
 }
 
 SlotInfo Refused(const char* error) {
@@ -142,13 +143,14 @@ SlotInfo Refused(const char* error) {
 }
 
 SlotInfo DecodeOrThrow(std::string_view file) {
+    if (file.size() > SaveFormat::MostBytes) return Refused(Damaged);
     SaveWrapper envelope;
     Read(Parse(file), envelope);
     if (envelope.data.empty()) return Refused(Damaged);
     if (Text::Md5(envelope.data) != envelope.checksum) return Refused(WrongChecksum);
     if (envelope.version > SaveFormat::Version) return Refused(TooNew);
 
-    const Json record = Parse(envelope.data);
+    const ReadJson record = Parse(envelope.data);
     if (record.is_null()) return Refused(NoRecord);
     SaveData data;
     Read(record, data);

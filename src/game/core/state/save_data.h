@@ -68,6 +68,8 @@ namespace SaveFormat {
 
 /// The newest envelope that this program reads, and the one it writes.
 constexpr int Version = 1;
+/// A whole slot file, far beyond the few kilobytes of a long play-through; a larger file is damaged, and is not parsed.
+constexpr std::size_t MostBytes = 1 << 20;
 
 /// Throws for a record that could not be read back (a real that is not finite, a text that is not UTF-8).
 std::string Encode(const SaveData& data, std::string_view timestamp, std::int64_t unix);

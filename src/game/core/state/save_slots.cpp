@@ -122,7 +122,7 @@ bool GameState::Save(int slot, Vec3 position, float yaw) {
 
 SlotInfo GameState::ReadSlot(int slot) {
     if (!Files::Exists(SlotPath(slot))) return {};
-    return SaveFormat::Decode(Files::Read(SlotPath(slot)).value_or(""));
+    return SaveFormat::Decode(Files::Read(SlotPath(slot), SaveFormat::MostBytes).value_or(""));
 }
 
 int GameState::LatestSlot() {

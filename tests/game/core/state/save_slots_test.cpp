@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cmath>
@@ -98,6 +99,29 @@ TEST_F(SaveSlots, DamagedFilesAreRefusedWithTheReason) {
     }
     EXPECT_FALSE(GameState::ReadSlot(2).exists);
     EXPECT_EQ(GameState::LatestSlot(), -1);
+}
+
+TEST_F(SaveSlots, WhatIsNoFileOrTooLargeForASlotIsDamaged) {
+    SaveData many;
+    for (int i = 0; many.flags.size() * 12 < SaveFormat::MostBytes; ++i) many.flags.push_back(fmt::format("f{:08}", i));
+    WriteSlot(1, SaveFormat::Encode(many, "", 1));
+    std::filesystem::create_symlink("/dev/zero", GameState::SlotPath(2));
+    ASSERT_EQ(mkfifo(GameState::SlotPath(3).c_str(), 0600), 0);  // a reader would wait for a writer for ever
+    for (int slot = 1; slot <= GameState::SaveSlots; ++slot) {
+        const SlotInfo info = GameState::ReadSlot(slot);
+        EXPECT_TRUE(info.exists && !info.ok) << slot;
+        EXPECT_EQ(info.error, "Datoteka je oštećena.") << slot;
+    }
+    many.flags.resize(many.flags.size() / 2);
+    WriteSlot(1, SaveFormat::Encode(many, "", 1));
+    EXPECT_TRUE(GameState::ReadSlot(1).ok);
+}
+
+TEST_F(SaveSlots, ARecordOfManyMembersIsRead) {
+    std::string data = R"({"money":7)";
+    for (int i = 0; data.size() < SaveFormat::MostBytes * 3 / 4; ++i) data += fmt::format(R"(,"m{}":0)", i);
+    WriteSlot(1, Envelope(data + "}"));
+    EXPECT_EQ(GameState::ReadSlot(1).data.value().money, 7);
 }
 
 TEST_F(SaveSlots, MissingFieldsKeepTheirDefaults) {
