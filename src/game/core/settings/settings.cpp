@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
+#include <span>
 #include <variant>
 
 #include "engine/app/display.h"
@@ -21,8 +24,8 @@ constexpr int HighQuality = 2;
 
 constexpr float LeastRenderScale = 0.5f;
 constexpr float GreatestRenderScale = 2;
-/// Degrees a pixel, far beyond the slider's end. Without a limit a stored value could turn the view by infinity.
-constexpr float GreatestSensitivity = 10;
+/// 0 to 2 are the presets; the settings window's toggles make it custom.
+constexpr int CustomQuality = 3;
 /// What a window leaves of the desktop for its frame and the task bar.
 constexpr Int2 DesktopMargin{80, 120};
 constexpr int DefaultBinding = -1;
@@ -79,6 +82,18 @@ constexpr std::array<StoredSetting, 19> StoredSettings{{
     {"online_ip", &Settings::OnlineIp},
 }};
 
+/// What the settings window's controls offer. A stored value beyond them could make the game unusable in a way the
+/// window cannot show or put right (an interface scaled past the screen), so it is brought within them.
+struct Range {
+    float least, greatest;
+};
+constexpr Range SensitivityRange{0.03f, 0.6f};
+constexpr Range VolumeRange{0, 1};
+constexpr Range UiScaleRange{0.75f, 1.5f};
+constexpr Range RenderScaleRange{0.75f, 1.5f};
+constexpr std::array FrameRateChoices{30, 60, 120, 0};
+constexpr std::array SampleChoices{1, 2, 4, 8};
+
 /// The keys that the player chose, by action.
 std::map<std::string, Key, std::less<>> chosenKeys;
 
@@ -118,6 +133,47 @@ void MigrateRenderScale() {
     if (!Platform::IsMobile()) Settings::RenderScale = std::max(Settings::RenderScale, 1.0f);
 }
 
+void Limit(float& value, Range range, float otherwise) {
+    value = std::isfinite(value) ? Clamp(value, range.least, range.greatest) : otherwise;
+}
+
+void Limit(int& value, std::span<const int> choices, int otherwise) {
+    if (std::ranges::find(choices, value) == choices.end()) value = otherwise;
+}
+
+/// The window offers the display's own size and the display's modes.
+void LimitResolution() {
+    const Int2 chosen{Settings::ResW, Settings::ResH};
+    const std::vector<Int2> modes = Display::Modes();
+    if (chosen == Int2{0, 0} || std::ranges::find(modes, chosen) != modes.end()) return;
+    if (modes.empty() && chosen.x > 0 && chosen.y > 0) return;  // no display to ask yet: it cannot be told
+    Settings::ResW = Settings::ResH = 0;
+}
+
+/// The fields that a control limits, as they were before the stored values were read.
+struct Defaults {
+    float sensitivity = Settings::Sensitivity;
+    std::array<float, 4> volumes{Settings::VolMaster, Settings::VolMusic, Settings::VolSfx, Settings::VolVoice};
+    int quality = Settings::Quality;
+    int fpsLimit = Settings::FpsLimit;
+    float uiScale = Settings::UiScale;
+    float renderScale = Settings::RenderScale;
+    int msaa = Settings::Msaa;
+};
+
+/// Within the controls; what no control offers gives way to the default.
+void LimitToTheControls(const Defaults& before) {
+    Limit(Settings::Sensitivity, SensitivityRange, before.sensitivity);
+    const std::array volumes{&Settings::VolMaster, &Settings::VolMusic, &Settings::VolSfx, &Settings::VolVoice};
+    for (size_t i = 0; i < volumes.size(); ++i) Limit(*volumes[i], VolumeRange, before.volumes[i]);
+    if (Settings::Quality < LowQuality || Settings::Quality > CustomQuality) Settings::Quality = before.quality;
+    Limit(Settings::FpsLimit, FrameRateChoices, before.fpsLimit);
+    Limit(Settings::UiScale, UiScaleRange, before.uiScale);
+    Limit(Settings::RenderScale, RenderScaleRange, before.renderScale);
+    Limit(Settings::Msaa, SampleChoices, before.msaa);
+    LimitResolution();
+}
+
 void LoadBindings() {
     chosenKeys.clear();
     for (const InputAction& action : RebindableActions) {
@@ -154,8 +210,9 @@ void ApplyRenderQuality(Quality& quality) {
 
 void Settings::Load() {
     if (Platform::IsMobile()) UsePhoneDefaults();
+    const Defaults defaults;
     for (const auto& [key, field] : StoredSettings) std::visit(ReadInto{key}, field);
-    Sensitivity = Clamp(Sensitivity, -GreatestSensitivity, GreatestSensitivity);
+    LimitToTheControls(defaults);
     MigrateRenderScale();
     LoadBindings();
     ForceTouch = Platform::HasArgument("--touch");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <variant>
+
 #include "engine/app/platform.h"
 #include "engine/app/preferences.h"
 #include "engine/graphics/quality.h"
@@ -58,6 +61,50 @@ TEST(Settings, AStoredNumberThatNamesNoKeyLeavesTheDefault) {
         Preferences::SetInt("tipka_skok", number);
         Settings::Load();
         EXPECT_EQ(Settings::Binding("skok"), Key::Space) << number;
+    }
+}
+
+TEST(Settings, StoredValuesAreBroughtWithinWhatTheirControlsOffer) {
+    const struct {
+        std::string_view key;
+        std::variant<int, float> stored;
+        std::function<float()> loaded;
+        float expected;
+    } cases[] = {
+        {"ui_skala", 1e30f, [] { return Settings::UiScale; }, 1.5f},
+        {"ui_skala", -2.0f, [] { return Settings::UiScale; }, 0.75f},
+        {"ui_skala", 1.2f, [] { return Settings::UiScale; }, 1.2f},
+        {"osjetljivost", -1.0f, [] { return Settings::Sensitivity; }, 0.03f},
+        {"vol_muzika", 7.0f, [] { return Settings::VolMusic; }, 1},
+        {"vol_govor", -0.5f, [] { return Settings::VolVoice; }, 0},
+        {"rezolucija", 40.0f, [] { return Settings::RenderScale; }, 1.5f},
+        {"kvalitet", 99, [] { return float(Settings::Quality); }, 1},
+        {"kvalitet", 3, [] { return float(Settings::Quality); }, 3},
+        {"fps", 1, [] { return float(Settings::FpsLimit); }, 60},
+        {"fps", 0, [] { return float(Settings::FpsLimit); }, 0},
+        {"msaa", 1 << 20, [] { return float(Settings::Msaa); }, 4},
+        {"msaa", 8, [] { return float(Settings::Msaa); }, 8},
+    };
+    for (const auto& [key, stored, loaded, expected] : cases) {
+        Preferences::Reload();
+        std::visit(
+            [&](auto value) {
+                if constexpr (std::is_same_v<decltype(value), int>)
+                    Preferences::SetInt(key, value);
+                else
+                    Preferences::SetFloat(key, value);
+            },
+            stored);
+        Settings::UiScale = 1;
+        Settings::Sensitivity = 0.15f;
+        Settings::VolMusic = 0.6f;
+        Settings::VolVoice = 0.8f;
+        Settings::RenderScale = 1.25f;
+        Settings::Quality = 1;
+        Settings::FpsLimit = 60;
+        Settings::Msaa = 4;
+        Settings::Load();
+        EXPECT_EQ(loaded(), expected) << key;
     }
 }
 
