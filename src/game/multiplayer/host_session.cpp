@@ -12,6 +12,10 @@ constexpr float FastestMove = 45;
 constexpr double ShortestInterval = 0.05;
 constexpr double ForgetSeconds = 3;
 
+// A game sends its state, and its vehicle's while it drives, about 15 times a second.
+constexpr double MostRelayedPerSecond = 30;
+constexpr double MostRelayedAtOnce = 8;
+
 /// Ids are not used again for as long as the process lives, not even by a later game.
 int nextId = HostSession::PlayingHostId + 1;
 
@@ -38,7 +42,7 @@ Effects HostSession::Handle(const Datagram& datagram, double now) {
     // Nobody speaks under another's id.
     if (fields.size() > 1) fields[1] = std::to_string(client->id);
     if (kind == "STATE") return RelayState(*client, fields, now);
-    if (kind == "VEH") return RelayVehicle(*client, fields);
+    if (kind == "VEH") return RelayVehicle(*client, fields, now);
     if (kind == "CHAT") return RelayChat(*client, fields);
     Effects effects;
     if (kind == "LEAVE") RemovePeer(client->id, effects);
@@ -63,16 +67,25 @@ Effects HostSession::Greet(const Wire::Fields& fields, Endpoint sender, double n
     if (const std::string_view reason = Refusal(fields, client != nullptr); !reason.empty()) {
         return {Outgoing{{sender}, fmt::format("DENY|{}", reason)}};
     }
-    if (!client) client = &_clients.emplace_back(Client{nextId++, sender, now});
-    const std::string& name = _players[client->id] = Wire::CleanName(fields[2]);
+    const std::string name = Wire::CleanName(fields[2]);
+    // A client whose welcome was lost asks again. Only the asker hears of it, however often it asks.
+    if (client && _players.at(client->id) == name) return Roster(*client);
+    if (!client) client = &_clients.emplace_back(Client{.id = nextId++, .endpoint = sender, .lastSeen = now});
+    _players[client->id] = name;
 
-    Effects effects{Outgoing{{sender}, fmt::format("WELCOME|{}", client->id)}};
-    for (const auto& [id, known] : _players) effects.emplace_back(Outgoing{{sender}, PlayerMessage(id, known)});
+    Effects effects = Roster(*client);
     effects.emplace_back(Broadcast(PlayerMessage(client->id, name), client->id));
     effects.emplace_back(JoinedLine(name));
     effects.emplace_back(ServerLogLine{
         fmt::format("{} je ušao ({}/{}) sa {}", name, _players.size(), _options.maxPlayers, ToString(sender))});
     effects.emplace_back(RosterChanged{});
+    return effects;
+}
+
+Effects HostSession::Roster(const Client& client) const {
+    Effects effects{Outgoing{{client.endpoint}, fmt::format("WELCOME|{}", client.id)}};
+    for (const auto& [id, known] : _players)
+        effects.emplace_back(Outgoing{{client.endpoint}, PlayerMessage(id, known)});
     return effects;
 }
 
@@ -86,20 +99,21 @@ std::string_view HostSession::Refusal(const Wire::Fields& fields, bool isClient)
 
 Effects HostSession::RelayState(Client& client, const Wire::Fields& fields, double now) {
     const std::optional<PlayerState> state = Wire::ParsePlayerState(fields);
-    if (!state) return {};
+    if (!state || !client.states.Take(now)) return {};
     if (client.lastPos) {
         const double interval = std::max(now - client.lastPos->time, ShortestInterval);
         const auto speed = static_cast<float>(Distance(state->position, client.lastPos->position) / interval);
         if (interval < ForgetSeconds && speed > FastestMove) return {MoveRejected{client.id, speed}};
     }
     client.lastPos = Sighting{state->position, now};
-    return {Broadcast(Wire::Join(fields), client.id), *state};
+    // The fields as they were read, and no others: what a peer sent beside them goes no further.
+    return {Broadcast(Wire::Format(*state), client.id), *state};
 }
 
-Effects HostSession::RelayVehicle(const Client& client, const Wire::Fields& fields) const {
+Effects HostSession::RelayVehicle(Client& client, const Wire::Fields& fields, double now) {
     const std::optional<VehicleState> vehicle = Wire::ParseVehicleState(fields);
-    if (!vehicle) return {};
-    return {Broadcast(Wire::Join(fields), client.id), *vehicle};
+    if (!vehicle || !client.vehicles.Take(now)) return {};
+    return {Broadcast(Wire::Format(*vehicle), client.id), *vehicle};
 }
 
 Effects HostSession::RelayChat(const Client& client, const Wire::Fields& fields) const {
@@ -118,6 +132,16 @@ void HostSession::RemovePeer(int id, Effects& effects) {
     effects.emplace_back(ToPeers(fmt::format("LEFT|{}", id)));
     effects.emplace_back(LeftLine(name));
     effects.emplace_back(RosterChanged{});
+}
+
+HostSession::Allowance::Allowance(double now) : _credit(MostRelayedAtOnce), _time(now) {}
+
+bool HostSession::Allowance::Take(double now) {
+    _credit = std::min(_credit + (now - _time) * MostRelayedPerSecond, MostRelayedAtOnce);
+    _time = now;
+    if (_credit < 1) return false;
+    _credit -= 1;
+    return true;
 }
 
 HostSession::Client* HostSession::ClientAt(Endpoint endpoint) {

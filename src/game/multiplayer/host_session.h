@@ -28,17 +28,31 @@ private:
         Vec3 position;
         double time;
     };
+    /// Lets one kind of a client's messages through at no more than twice the rate at which a game sends them, and a
+    /// few more for those that the network delivers in a bunch. What comes faster is not relayed.
+    class Allowance {
+    public:
+        explicit Allowance(double now);
+        bool Take(double now);
+
+    private:
+        double _credit;
+        double _time;
+    };
     struct Client {
         int id;
         Endpoint endpoint;
         double lastSeen;
-        std::optional<Sighting> lastPos;  ///< The last position that passed the move test.
+        std::optional<Sighting> lastPos = {};  ///< The last position that passed the move test.
+        Allowance states{lastSeen};
+        Allowance vehicles{lastSeen};
     };
 
     Effects Greet(const Wire::Fields& fields, Endpoint sender, double now);
+    Effects Roster(const Client& client) const;
     std::string_view Refusal(const Wire::Fields& fields, bool isClient) const;
     Effects RelayState(Client& client, const Wire::Fields& fields, double now);
-    Effects RelayVehicle(const Client& client, const Wire::Fields& fields) const;
+    Effects RelayVehicle(Client& client, const Wire::Fields& fields, double now);
     Effects RelayChat(const Client& client, const Wire::Fields& fields) const;
     void RemovePeer(int id, Effects& effects);
 

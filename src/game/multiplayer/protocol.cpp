@@ -1,5 +1,7 @@
 #include "game/multiplayer/protocol.h"
 
+#include <array>
+
 #include "engine/base/text.h"
 
 namespace mt::Wire {
@@ -33,6 +35,14 @@ private:
     const Fields& _fields;
     bool _sound = true;
 };
+
+/// What a player may be doing, as the STATE message tells it. Anything else is taken for standing.
+constexpr std::array<std::string_view, 9> Movements{"idle",        "walk", "run",  "sprint", "crouch",
+                                                    "crouch_walk", "air",  "swim", "drive"};
+
+std::string KnownMovement(std::string_view movement) {
+    return std::string(std::ranges::find(Movements, movement) == Movements.end() ? Movements[0] : movement);
+}
 
 std::string FormatPose(Vec3 position, float yaw) {
     return Join(
@@ -81,7 +91,7 @@ std::optional<PlayerState> ParsePlayerState(const Fields& fields) {
     PlayerState state{.id = ParseId(fields).value_or(0),
                       .position = read.Point(2),
                       .yaw = read.Real(5),
-                      .movement = fields[6],
+                      .movement = KnownMovement(fields[6]),
                       .speed = read.Real(7),
                       .verticalSpeed = read.Real(8),
                       .attacks = fields.size() > 9 ? read.Int(9) : 0};
@@ -113,7 +123,8 @@ std::string Shown(std::string_view field, int longest) {
 }
 
 std::string CleanText(std::string_view text, int longest) {
-    return Text::Cut(Text::Trim(Text::Replace(Text::Printable(text), "|", "")), longest);
+    // Trimmed again after the cut, which may end among spaces.
+    return Text::Trim(Text::Cut(Text::Trim(Text::Replace(Text::Printable(text), "|", "")), longest));
 }
 
 std::string CleanName(std::string_view name) {

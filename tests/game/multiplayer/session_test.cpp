@@ -44,6 +44,68 @@ TEST(HostSession, APlayingHostCountsItselfAndASecondHelloKeepsItsPlace) {
     EXPECT_EQ(later.Players(), (Roster{{id + 1, "Igrač"}}));
 }
 
+TEST(HostSession, AHelloRepeatedUnderTheSameNameIsAnsweredToItsSenderAlone) {
+    HostSession host({.playerName = "Zirko"}, 0);
+    host.Handle({"HELLO|2|Edo", Edo}, 0);
+    const Effects first = host.Handle({"HELLO|2|Ana", Ana}, 0);
+    for (int again = 0; again < 3; ++again) {
+        const Effects effects = host.Handle({"HELLO|2| Ana", Ana}, 1);
+        EXPECT_EQ(SentTo(Ana, effects), SentTo(Ana, first));
+        EXPECT_EQ(effects.size(), SentTo(Ana, first).size());
+    }
+    const Effects renamed = host.Handle({"HELLO|2|Ana2", Ana}, 2);
+    EXPECT_EQ(SentTo(Edo, renamed), Texts{fmt::format("PLAYER|{}|Ana2", host.Players().rbegin()->first)});
+}
+
+TEST(HostSession, RelaysAClientNoFasterThanAGameSendsAndOnlyTheFieldsOfItsMessage) {
+    const struct {
+        double perSecond;
+        int sent, mostRelayed;
+    } floods[] = {{15, 150, 150}, {30, 300, 300}, {20'000, 20'000, 38}, {1e9, 100, 8}};
+    for (const auto& [perSecond, sent, mostRelayed] : floods) {
+        HostSession host({}, 0);
+        host.Handle({"HELLO|2|Ana", Ana}, 0);
+        host.Handle({"HELLO|2|Edo", Edo}, 0);
+        int relayed = 0;
+        for (int i = 0; i < sent; ++i) {
+            const double now = 1 + i / perSecond;
+            relayed += SentTo(Edo, host.Handle({"STATE|2|1|2|3|90|run|4|0|3", Ana}, now)).size();
+            relayed += SentTo(Edo, host.Handle({"VEH|2|5|1|2|3|45", Ana}, now)).size();
+        }
+        EXPECT_LE(relayed, 2 * mostRelayed) << perSecond;
+        EXPECT_GE(relayed, 2 * std::min(mostRelayed, sent) - 2) << perSecond;
+    }
+
+    HostSession host({}, 0);
+    host.Handle({"HELLO|2|Ana", Ana}, 0);
+    host.Handle({"HELLO|2|Edo", Edo}, 0);
+    const int ana = host.Players().begin()->first;
+    const std::string noise(3600, '\x07');
+    const Texts relayed[] = {
+        SentTo(Edo, host.Handle({"STATE|9|1|2|3|90|" + noise + "|4|0|3|" + noise, Ana}, 1)),
+        SentTo(Edo, host.Handle({"STATE|9| 1e0 |2.004|3|90|swim|4|0", Ana}, 2)),
+        SentTo(Edo, host.Handle({"VEH|9|5|1|2|3|45|" + noise, Ana}, 3)),
+    };
+    EXPECT_EQ(relayed[0], Texts{fmt::format("STATE|{}|1.00|2.00|3.00|90.0|idle|4.00|0.00|3", ana)});
+    EXPECT_EQ(relayed[1], Texts{fmt::format("STATE|{}|1.00|2.00|3.00|90.0|swim|4.00|0.00|0", ana)});
+    EXPECT_EQ(relayed[2], Texts{fmt::format("VEH|{}|5|1.00|2.00|3.00|45.0", ana)});
+}
+
+TEST(HostSession, NamesLoseWhatShowsNothingOrTurnsTheLineAround) {
+    const struct {
+        std::string_view sent, kept;
+    } names[] = {
+        {"\u202Enbasa", "nbasa"},     {"Gost\u202E", "Gost"},
+        {"A\u200Bn\u200Da", "A n a"}, {"\u00A0\u3000\u2007\u200B", "Igrač"},
+        {"\uFEFF", "Igrač"},          {"Ana                    b", "Ana"},
+    };
+    for (const auto& [sent, kept] : names) {
+        HostSession host({}, 0);
+        host.Handle({fmt::format("HELLO|2|{}", sent), Ana}, 0);
+        EXPECT_EQ(host.Players().begin()->second, kept) << sent;
+    }
+}
+
 TEST(HostSession, TheMoveTestDropsJumpsUntilItHasForgottenTheLastPlace) {
     const struct {
         double time;
