@@ -2,6 +2,7 @@
 
 option(MT_WARNINGS_AS_ERRORS "Fail the build on a compiler warning" OFF)
 set(MT_SANITIZERS "" CACHE STRING "The list for -fsanitize=, or empty")
+option(MT_FUZZ "Build the fuzz targets; needs clang, and fuzzer-no-link among the sanitizers" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -21,6 +22,10 @@ endif()
 if(MT_SANITIZERS)
     add_compile_options(-fsanitize=${MT_SANITIZERS} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${MT_SANITIZERS})
+endif()
+if(MT_FUZZ)
+    # With coverage for the fuzzer, clang 14 cannot compile our coroutines under these two checks.
+    add_compile_options(-fno-sanitize=vptr,function)
 endif()
 
 find_program(CMAKE_CXX_COMPILER_LAUNCHER ccache)

@@ -1,0 +1,14 @@
+// A model file that a player put in place of ours: it is read or refused, and never brings the game down.
+#include <cstdint>
+#include <exception>
+
+#include "engine/animation/gltf/reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    try {
+        mt::gltf::ReadBinary({reinterpret_cast<const char*>(data), size});
+    } catch (const std::exception&) {
+        // refused: the file is damaged, and its model falls back
+    }
+    return 0;
+}
