@@ -151,6 +151,16 @@ TEST_F(Combat, AFireballAimedThroughThePlayerFliesForwardAndIgnitesWhomItHits) {
     EXPECT_NEAR(guard.hp, 220 - 44 - 4 * 7 * 0.7f, 0.3f);
 }
 
+TEST_F(Combat, AFireballAimedAtTheTopOfAGuardsHeadHitsHim) {
+    Enemy& guard = AddEnemy("Teški", 6);
+    guard.Stun(10);
+    game.Step();
+    game.Player().cam->Owner().SetPose(Yard + Vec3{5.9f, 6, 0}, LookRotation(Axis::Down, Axis::Right));
+    Powers::I->CastFireball();
+    ASSERT_TRUE(game.RunUntil([] { return !Scene::Find<Fireball>(); }));
+    EXPECT_NEAR(guard.hp, 220 - 44, 0.2f);
+}
+
 TEST_F(Combat, AFireballThrownAtTheUsualPitchFliesOverTheGroundToTheGuardsAhead) {
     for (const float ahead : {9.0f, 20.0f}) {
         Enemy& guard = AddEnemy("Teški", ahead);

@@ -72,12 +72,14 @@ Vec3 OverGround(Vec3 hand, float handHeight, Vec3 ground, const Node& camera) {
 
 /// From the hand toward whatever the middle of the view covers. The usual view looks down on the ground some metres
 /// ahead, and a throw into that patch would burst short of everything the player sees: there it goes over the ground.
+/// An enemy is always a thing to hit, even where the view meets the top of his head.
 Vec3 AimFrom(Vec3 hand, const PlayerController& player) {
     const Node& camera = player.cam->Owner();
     const auto aimedAt = Physics::RayCast(camera.Position(), camera.Forward(), AimRange,
                                           [&](const Hit& hit) { return !player.Owns(*hit.collider); });
     if (!aimedAt) return camera.Forward();
-    if (aimedAt->normal.y < GroundFacing) return Normalized(aimedAt->point - hand);
+    const bool ground = aimedAt->normal.y >= GroundFacing && !aimedAt->collider->Owner().GetInParents<Enemy>();
+    if (!ground) return Normalized(aimedAt->point - hand);
     return OverGround(hand, hand.y - player.Position().y, aimedAt->point, camera);
 }
 
