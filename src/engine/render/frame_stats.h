@@ -6,6 +6,7 @@ namespace mt {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    int programs = 0;  ///< Shader variants built so far, on this frame or before.
 };
 
 }  // namespace mt

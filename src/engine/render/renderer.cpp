@@ -63,7 +63,9 @@ Bitmap Renderer::ReadScreen() const {
 }
 
 FrameStats Renderer::Stats() const {
-    return _passes->gpu.stats;
+    FrameStats stats = _passes->gpu.stats;
+    stats.programs = _passes->gpu.shaders.Count();
+    return stats;
 }
 
 const std::string& Renderer::DeviceName() const {

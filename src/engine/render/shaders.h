@@ -65,6 +65,7 @@ private:
 class ShaderLibrary {
 public:
     Program& Use(Shader shader, Features features = 0);
+    int Count() const { return static_cast<int>(_programs.size()); }
 
 private:
     std::map<std::pair<Shader, Features>, Program> _programs;

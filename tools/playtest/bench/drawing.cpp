@@ -5,6 +5,7 @@
 #include "game/core/flow/game_controller.h"
 #include "game/core/settings/settings.h"
 #include "game/interface/hud/hud.h"
+#include "game/interface/menu/shader_rehearsal.h"
 #include "game/playtest/views.h"
 #include "playtest/bench/bench.h"
 #include "playtest/bench/measure.h"
@@ -16,6 +17,17 @@ namespace {
 constexpr float SettlingSeconds = 6;
 constexpr int FramesAfterLoad = 45;
 constexpr int MeasuredFrames = 45;
+constexpr int MostRehearsalFrames = 2000;
+
+/// The menu's frames while it has the shaders built, as a player would wait on a first start.
+void MeasureRehearsal(Rig& rig) {
+    const Stopwatch watch;
+    FrameLog frames(rig);
+    for (int i = 0; i < MostRehearsalFrames && !ShaderRehearsal::Finished(); ++i) frames.StepAndDraw();
+    Require(ShaderRehearsal::Finished(), "The menu did not finish building its shaders.");
+    Report("menu, until the shaders are built", watch.Milliseconds(), "ms");
+    Report("menu, worst frame meanwhile", frames.Percentile(100).wall, "ms");
+}
 
 /// From the request to the first picture of the game scene.
 void MeasureLoad(Rig& rig, std::string_view name, const std::function<void()>& request) {
@@ -70,6 +82,7 @@ void Loading(int seed) {
     rig.OpenMenu();
     rig.App().Capture();
     Report("process start to the drawn menu", MillisecondsSinceProcessStart(), "ms");
+    MeasureRehearsal(rig);
 
     MeasureLoad(rig, "new game", [&] { rig.NewGame(); });
     MeasureFramesAfterLoad(rig, "new game");

@@ -7,6 +7,7 @@
 #include "game/core/interaction/usable.h"
 #include "game/core/state/game_state.h"
 #include "game/interface/hud/hud.h"
+#include "game/interface/menu/shader_rehearsal.h"
 #include "game/places/interiors/enter_door.h"
 #include "game/places/interiors/interior.h"
 #include "game/places/lab/lab.h"
@@ -21,6 +22,7 @@ namespace mt::Bench {
 namespace {
 
 constexpr int FramesAfter = 45;
+constexpr float MenuSeconds = 60;
 constexpr float PauseSeconds = 1.5f;
 constexpr int SettlingFrames = 60;  ///< So that the first measure does not pay for the new game's first pictures.
 
@@ -115,6 +117,7 @@ void FirstUse(int seed) {
     Rig rig(seed);
     Require(Application::Graphics(), "There are no graphics.");
     rig.OpenMenu();
+    Require(rig.RunUntil(ShaderRehearsal::Finished, MenuSeconds), "The menu did not finish building its shaders.");
     rig.NewGame();
     GameController::CurrentHud()->Close();
     FrameLog settling(rig);

@@ -12,6 +12,7 @@
 #include "game/core/state/game_state.h"
 #include "game/interface/kit/ui_kit.h"
 #include "game/interface/menu/menu_backdrop.h"
+#include "game/interface/menu/shader_rehearsal.h"
 #include "game/multiplayer/dedicated_server.h"
 #include "game/multiplayer/net.h"
 
@@ -42,6 +43,7 @@ void MainMenu::Start() {
     Clock::SetTimeScale(1);
     Cursor::Free();
     _backdrop = MenuBackdrop::Create();
+    if (Application::Graphics()) ShaderRehearsal::Create(Owner());
     BuildUi();
     Audio::Music("muzika_meni");
     Listen(Net::ConnectionOk, StartOnline);
