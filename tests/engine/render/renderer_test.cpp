@@ -339,6 +339,19 @@ TEST_F(RendererTest, OnlyWhatIsBrighterThanTheThresholdBlooms) {
     }
 }
 
+TEST_F(RendererTest, ToneMappingKeepsTheHueOfABrightlyLitColour) {
+    stage.Add<PostProcessing>();
+    AddSquare({0, 0, 5}, Vec3{4}, Share(Material{.baseColor = {0.85f, 0.6f, 0.45f}, .smoothness = 0}));
+    Light& light = AddLight({0, 0, 4}, Axis::Forward, {.range = 100});
+    for (const float intensity : {1.0f, 6.0f}) {
+        light.intensity = intensity;
+        Look();
+        const Pixel seen = At({0, 0, 5});
+        EXPECT_GT(seen.r - seen.g, 25) << intensity << ": " << +seen.r << ", " << +seen.g << ", " << +seen.b;
+        EXPECT_GT(seen.g - seen.b, 15) << intensity << ": " << +seen.r << ", " << +seen.g << ", " << +seen.b;
+    }
+}
+
 TEST_F(RendererTest, ADisabledCameraPhotographsFromAboveWithNorthAtTheTop) {
     constexpr Pixel Rust{150, 70, 20};
     AddSquare({20, 0, -10}, Vec3{6}, Unlit(Rust)).Owner().SetRotation(Euler(90, 0, 0));

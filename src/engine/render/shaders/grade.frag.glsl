@@ -15,8 +15,17 @@ vec3 ToDisplay(vec3 c) {
 }
 
 // A rational fit of the ACES curve, with a gentler toe so that the night keeps its detail.
-vec3 ToneMap(vec3 c) {
+vec3 Curve(vec3 c) {
     return c * (2.51 * c + 0.24) / (c * (2.43 * c + 1.1) + 0.18);
+}
+
+// The curve is bent by the brightest channel and the others follow it, so that a brightly lit face or shirt keeps its
+// hue instead of each channel reaching the top by itself, which turns every strong light white. Only what is far
+// brighter than white, a flame's heart or a bulb, fades to white.
+vec3 ToneMap(vec3 c) {
+    float peak = max(c.r, max(c.g, c.b));
+    vec3 kept = c * (Curve(vec3(peak)).x / max(peak, 1e-6));
+    return mix(kept, Curve(c), smoothstep(4.0, 16.0, peak));
 }
 
 vec3 Grade(vec3 color) {
