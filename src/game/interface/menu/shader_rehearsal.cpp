@@ -37,9 +37,9 @@ int MapSamples() {
 
 /// Every material that the game loads by name, and the kinds that it makes in code.
 constexpr std::array NamedMaterials{
-    "asfalt",  "beton",   "beton_tamni", "cigla",       "crvena", "drvo",   "guma",  "kamen",        "kora",
-    "lim",     "lisce",   "lokva",       "metal_tamni", "ograda", "osnova", "papir", "rdja",         "staklo",
-    "svjetlo", "tkanina", "trava",       "trava_vlati", "zemlja", "zid",    "nebo",  "nocni_pogled",
+    "asfalt",  "beton",   "beton_tamni", "cigla",       "crvena", "drvo",   "guma",         "kamen", "kora",
+    "lim",     "lisce",   "lokva",       "metal_tamni", "ograda", "osnova", "papir",        "rdja",  "staklo",
+    "svjetlo", "tkanina", "trava",       "trava_vlati", "zemlja", "zid",    "nocni_pogled",
 };
 
 constexpr std::array Patterns{"crijep", "ekran", "iglice", "izlozi", "kora", "lisce", "sobe", "tlo", "vrata"};
