@@ -63,16 +63,22 @@ std::optional<size_t> Closest(const Enemies& hunters, const std::vector<float>& 
     return closest;
 }
 
-/// Hired guards leave the player to fight anyone within 18 m of him; where they are hired, nobody is.
-Vec3 QuietPlace() {
+/// From where the guards are hired to where the player goes without them, in the compound, on open ground.
+struct Errand {
+    Vec3 from;
+    Vec3 to;
+};
+
+/// Hired guards leave the player to fight anyone within 18 m of him; on this errand nobody is near either end.
+std::optional<Errand> QuietErrand() {
     constexpr float Quiet = 25;
-    constexpr Vec3 InTheCompound[] = {{0, 0.1f, 6}, {12, 0.1f, 20}, {-3, 0.1f, 31}};
+    constexpr Errand Errands[] = {{{-12, 0.1f, 0}, {8, 0.1f, 2}}, {{0, 0.1f, 6}, {22.5f, 0.1f, 2.5f}}};
     const auto isQuiet = [](Vec3 place) {
         return !Enemy::Nearest(place, Quiet, [](const Enemy& enemy) { return !enemy.police; });
     };
-    if (isQuiet(Player().Position())) return Player().Position();
-    const auto quiet = std::ranges::find_if(InTheCompound, isQuiet);
-    return quiet != std::end(InTheCompound) ? *quiet : Player().Position();
+    const auto quiet =
+        std::ranges::find_if(Errands, [&](const Errand& errand) { return isQuiet(errand.from) && isQuiet(errand.to); });
+    return quiet != std::end(Errands) ? std::optional(*quiet) : std::nullopt;
 }
 
 }  // namespace
@@ -126,13 +132,19 @@ Routine GetHunted(PlaytestRunner& run) {
 }
 
 Routine HireGuards(PlaytestRunner& run) {
-    if (const Vec3 quiet = QuietPlace(); quiet != Player().Position()) co_await Teleport(quiet);
+    const std::optional<Errand> errand = QuietErrand();
+    if (errand) co_await Teleport(errand->from);
     GameState::AddMoney(600);
     Security::Hire(Player(), 2, 10, 220);
+    if (errand) {
+        co_await Seconds(1);
+        co_await Teleport(errand->to);
+    }
     co_await Seconds(4);
-    const bool allNear = InScene<HiredGuard>([](const HiredGuard& guard) { return DistanceTo(guard) >= 14; }).empty();
-    run.Check("Osiguranje: čuvari te prate", Security::Count() == 2 && allNear,
-              fmt::format("{} čuvara", Security::Count()));
+    float farthest = 0;
+    for (const Ref<HiredGuard>& guard : InScene<HiredGuard>()) farthest = std::max(farthest, DistanceTo(*guard));
+    run.Check("Osiguranje: čuvari te prate", Security::Count() == 2 && farthest < 14,
+              fmt::format("{} čuvara, najdalji {} m", Security::Count(), Text::Fixed(farthest, 1)));
     Security::DismissAll();
 }
 
