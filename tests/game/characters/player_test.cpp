@@ -132,6 +132,25 @@ TEST_F(Player, TheCameraJumpsInFrontOfAWallAndEasesBack) {
     EXPECT_NEAR(player.CameraDistance(), 4, 0.01f);
 }
 
+TEST_F(Player, TheCameraStaysOnHisSideOfAWallBesideHimAndHidesHimWhenItCannotStandBack) {
+    const auto drawn = [&] { return player.Anim->model->GetInChildren<Drawable>()->shadows == Shadows::On; };
+    Node& beside = AddBlock({0.5f, 2, 0}, {0.2f, 10, 20}).Owner();  // Its face is 0.4 m to his right.
+    app.Step();
+    EXPECT_LT(player.cam->Position().x, 0.3f);
+    EXPECT_GT(player.CameraDistance(), 3);
+    EXPECT_TRUE(drawn());
+
+    Node& behind = AddBlock({0, 2, -0.6f}, {20, 10, 0.2f}).Owner();
+    app.Step();
+    EXPECT_GT(player.cam->Position().z, -0.5f);
+    EXPECT_FALSE(drawn()) << "the camera is at the back of his head";
+
+    beside.Destroy();
+    behind.Destroy();
+    app.RunFor(1);
+    EXPECT_TRUE(drawn());
+}
+
 TEST_F(Player, HornsPutOnInFirstPersonStayOutOfHisSight) {
     player.firstPerson = true;
     app.Step();

@@ -28,6 +28,9 @@ constexpr float LeastDrivingDistance = 6.5f;
 constexpr float CameraRadius = 0.25f;
 constexpr float WallGap = 0.2f;
 constexpr float LeastDistance = 0.3f;
+/// Closer than this to the middle of his head, the camera would show its inside or fill the view with it.
+constexpr float HeadClearance = 0.6f;
+constexpr float HeadAbovePivot = 0.1f;
 
 constexpr float TrailAfterSeconds = 1.2f;
 constexpr float TrailAboveSpeed = 2;
@@ -71,24 +74,32 @@ void PlayerView::Place(Node& camera, const PlayerController& player, float dt) {
                        Slerp(camera.Rotation(), cinematic->Rotation(), share));
     } else if (player.SeesThroughOwnEyes()) {
         camera.SetPose(Above(player.Position(), heights.eyes) + player.Owner().Forward() * EyesAhead, Rotation());
+        _nearHead = false;
     } else {
         PlaceBehind(camera, player, dt);
     }
 }
 
+/// How far the camera may go from `from` along `direction` before it comes closer than the gap to a wall.
+float PlayerView::Room(Vec3 from, Vec3 direction, float wanted, const PlayerController& player) {
+    const auto obstacle = Physics::SphereCast(from, CameraRadius, direction, wanted + WallGap,
+                                              [&](const Hit& hit) { return !player.Owns(*hit.collider); });
+    return obstacle ? std::max(obstacle->distance - WallGap, 0.0f) : wanted;
+}
+
 void PlayerView::PlaceBehind(Node& camera, const PlayerController& player, float dt) {
     const Quat rotation = Rotation();
     const Vec3 back = rotation * Axis::Back;
-    const Vec3 focus = _camPivot + rotation * Axis::Right * (player.driving ? 0 : Shoulder);
+    const Vec3 right = rotation * Axis::Right;
     const float wanted = player.driving ? std::max(_zoom + DrivingExtraDistance, LeastDrivingDistance) : _zoom;
 
-    const auto obstacle =
-        Physics::SphereCast(_camPivot, CameraRadius, focus + back * wanted - _camPivot, wanted + Shoulder,
-                            [&](const Hit& hit) { return !player.Owns(*hit.collider); });
-    const float allowed = obstacle ? std::max(obstacle->distance - WallGap, LeastDistance) : wanted;
+    // The shoulder first, and then back from it, so that neither step takes the camera through a wall beside him.
+    const Vec3 focus = _camPivot + right * (player.driving ? 0 : Room(_camPivot, right, Shoulder, player));
+    const float allowed = std::max(Room(focus, back, wanted, player), LeastDistance);
     // It jumps in front of an obstacle, and eases back out.
     _camDist = std::min(allowed, Lerp(_camDist, allowed, Easing(BackOutRate, dt)));
     camera.SetPose(focus + back * _camDist, rotation);
+    _nearHead = Distance(camera.Position(), Above(_camPivot, HeadAbovePivot)) < HeadClearance;
 }
 
 }  // namespace mt

@@ -27,9 +27,12 @@ public:
 
     float Pitch() const { return _pitch; }
     float CameraDistance() const { return _camDist; }
+    /// Walls have pushed the camera behind him so close to his head that he must not be drawn.
+    bool CameraNearHead() const { return _nearHead; }
 
 private:
     void PlaceBehind(Node& camera, const PlayerController& player, float dt);
+    static float Room(Vec3 from, Vec3 direction, float wanted, const PlayerController& player);
     Quat Rotation() const { return Euler(_pitch, yaw, 0); }
 
     float _pitch = 12;
@@ -37,6 +40,7 @@ private:
     float _camDist = 4;
     float _lookIdle = 0;
     Vec3 _camPivot;
+    bool _nearHead = false;
 };
 
 }  // namespace mt
