@@ -4,6 +4,13 @@
 #include "engine/scene/node.h"
 
 namespace mt {
+namespace {
+
+/// Nearer than this, a label shrinks with the distance, so that it never grows beyond the size it has here and stays
+/// whole and readable even beside the camera.
+constexpr float NearestFullSize = 5;
+
+}  // namespace
 
 TextMesh& Billboard::AddLabel(Node& parent, std::string_view name, Vec3 position, TextMeshSettings text) {
     Node& label = parent.AddChild(name, position);
@@ -12,7 +19,10 @@ TextMesh& Billboard::AddLabel(Node& parent, std::string_view name, Vec3 position
 }
 
 void Billboard::LateUpdate() {
-    if (const Camera* camera = Camera::Main()) Owner().SetRotation(LookRotation(Position() - camera->Position()));
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    Owner().SetRotation(LookRotation(Position() - camera->Position()));
+    Owner().SetLocalScale(Vec3{std::min(1.0f, Distance(Position(), camera->Position()) / NearestFullSize)});
 }
 
 }  // namespace mt
