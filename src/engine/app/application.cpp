@@ -141,3 +141,15 @@ void Application::Draw() {
 }
 
 }  // namespace mt
+
+#if defined(__SANITIZE_THREAD__)
+/// Under the thread sanitizer: the GL driver, the sound server's client and Xlib were built without it, so it sees only
+/// part of their own locking and reports races and lock orders within them that are not there.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:swrast_dri\n"
+           "deadlock:swrast_dri\n"
+           "race:libpulsecommon\n"
+           "deadlock:libX11\n"
+           "deadlock:libxcb\n";
+}
+#endif
