@@ -2,6 +2,7 @@
 
 #include "engine/app/platform.h"
 #include "engine/ui/widget.h"
+#include "game/core/state/game_state.h"
 #include "game/interface/hud/chat_panel.h"
 #include "game/interface/hud/objective_panel.h"
 #include "game/interface/hud/status_panel.h"
@@ -36,11 +37,15 @@ std::vector<std::pair<std::string, Rect>> Blocks() {
 
 void ExpectNoneOnAnother(Int2 screen, size_t count) {
     GameSession game(Output::None, screen);
+    // The objective with the longest hint.
+    GameState::Flags.insert({"kapija_otvorena", "u_gradu"});
+    GameState::SetQuest("glavna_2", QuestState::Aktivna);
     game.Play();
     game.PassTheIntro();
     Scene::Find<ChatPanel>()->BeginTyping();
     game.Step();
 
+    ASSERT_TRUE(GameState::ObjectiveHud().starts_with("Sakupi 3 osigurača"));
     const auto blocks = Blocks();
     EXPECT_EQ(blocks.size(), count);
     for (size_t i = 0; i < blocks.size(); ++i) {
