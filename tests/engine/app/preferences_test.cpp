@@ -1,10 +1,24 @@
 #include "engine/app/preferences.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/files.h"
+#include "support/test_app.h"
 
 namespace mt {
+
+TEST(Preferences, WhatAKilledRunLeftHalfWrittenIsGoneOnceTheNextStarts) {
+    const pid_t killed = fork();
+    if (killed == 0) _exit(0);
+    waitpid(killed, nullptr, 0);
+    const std::filesystem::path halfWritten = Paths::User() / fmt::format("preferences.json.{}.tmp", killed);
+    ASSERT_EQ(Files::Write(halfWritten, "{\"fps\":"), "");
+    const TestApp nextRun;
+    EXPECT_FALSE(Files::Exists(halfWritten));
+}
 
 TEST(Preferences, KeepTheirValuesAndTypesBetweenRuns) {
     Preferences::SetInt("count", -3);
