@@ -3,7 +3,9 @@
 #include "engine/app/platform.h"
 #include "engine/base/random.h"
 #include "engine/input/input_feed.h"
+#include "engine/navigation/navigation.h"
 #include "game/activities/driving_school/autoskola.h"
+#include "game/activities/law/arrival_points.h"
 #include "game/activities/law/hired_guard.h"
 #include "game/activities/law/law.h"
 #include "game/activities/law/law_rules.h"
@@ -200,6 +202,40 @@ TEST_F(PursuitTest, ABountyBringsHuntersWhoseDeathsWearItDown) {
     game.RunFor(7);
     for (int group = 0; group < 3; ++group) Runner().SpawnHunters(Street, 3000);
     EXPECT_EQ(Hunters(), 4);
+}
+
+TEST_F(PursuitTest, WhoeverIsSentAfterHimAppearsWhereHeCanWalkToHim) {
+    // Streets lined with flat roofs, which the city's navigation mesh covers as islands of their own.
+    constexpr Vec3 Spots[] = {Street, {-15, 0.1f, -100}, {30, 0.1f, -40}};
+    const auto walksTo = [](Vec3 feet, Vec3 spot) { return Navigation::FindPath(feet, spot).complete; };
+    const auto where = [](Vec3 feet) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", feet.x, feet.y, feet.z); };
+    int sent = 0;
+    for (const Vec3& spot : Spots) {
+        game.Player().Teleport(spot, 180);
+        game.Step();
+        for (int group = 0; group < 8; ++group) {
+            Runner().SpawnHunters(spot, 3000);
+            for (Enemy& hunter : Enemy::All) {
+                EXPECT_TRUE(walksTo(hunter.Position(), spot)) << where(hunter.Position()) << " around " << where(spot);
+                hunter.Owner().Destroy();
+                ++sent;
+            }
+            game.RunFor(0.5f);  // until the runner counts them gone
+        }
+    }
+    EXPECT_GT(sent, 3 * 8 * 2) << "each group is three, when ground is found";
+    for (int car = 0; car < 12; ++car) {  // all within the city
+        const auto start = FindGround(Street, 80);
+        if (start) {
+            EXPECT_TRUE(walksTo(*start, Street)) << where(*start);
+        }
+    }
+    game.Player().Teleport(Street, 180);
+    Law::Escalate(5);
+    ASSERT_TRUE(game.RunUntil([] { return Officers() >= 3; }, 20));
+    for (const Enemy& officer : Enemy::All) {
+        EXPECT_TRUE(walksTo(officer.Position(), game.Player().Position())) << where(officer.Position());
+    }
 }
 
 TEST_F(PursuitTest, ANightAtTheHotelHealsClearsAndSaves) {
