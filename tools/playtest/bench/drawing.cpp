@@ -42,7 +42,7 @@ void MeasureLoad(Rig& rig, std::string_view name, const std::function<void()>& r
 void MeasureFramesAfterLoad(Rig& rig, std::string_view name) {
     FrameLog frames(rig);
     for (int i = 0; i < FramesAfterLoad; ++i) frames.StepAndDraw();
-    Report(fmt::format("{}, worst of the next {} frames", name, FramesAfterLoad), frames.Percentile(100).wall, "ms");
+    ReportWorst(fmt::format("{}, worst of the next {} frames", name, FramesAfterLoad), frames);
 }
 
 void MeasureView(Rig& rig, const std::string& name, void (*takePlace)()) {

@@ -31,7 +31,7 @@ void MeasureFramesAfter(Rig& rig, std::string_view name, const std::function<voi
     FrameLog frames(rig);
     frames.StepAndDraw(doIt);
     for (int i = 0; i < FramesAfter; ++i) frames.StepAndDraw();
-    Report(fmt::format("{}, worst of the next {} frames", name, FramesAfter), frames.Percentile(100).wall, "ms");
+    ReportWorst(fmt::format("{}, worst of the next {} frames", name, FramesAfter), frames);
     rig.RunFor(PauseSeconds);
 }
 

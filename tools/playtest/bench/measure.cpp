@@ -33,6 +33,12 @@ void Report(std::string_view name, double value, std::string_view unit, int deci
     Log::Info("{}: {} {}", name, Text::Fixed(value, decimals), unit);
 }
 
+void ReportWorst(std::string_view name, const FrameLog& frames) {
+    const Cost worst = frames.Percentile(100);
+    Report(name, worst.wall, "ms");
+    Report(fmt::format("{}, main thread", name), worst.mainThread, "ms of processor");
+}
+
 void Require(bool condition, std::string_view complaint) {
     if (!condition) throw std::runtime_error(std::string(complaint));
 }

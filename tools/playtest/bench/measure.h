@@ -16,7 +16,12 @@ class Rig;
 
 namespace Bench {
 
+class FrameLog;
+
 void Report(std::string_view name, double value, std::string_view unit, int decimals = 0);
+/// The worst frame's time, and the most processor time that the main thread gave one frame, which says more on a
+/// busy machine.
+void ReportWorst(std::string_view name, const FrameLog& frames);
 /// Ends the benchmark as failed unless the condition holds.
 void Require(bool condition, std::string_view complaint);
 
