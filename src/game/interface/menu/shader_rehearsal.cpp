@@ -26,8 +26,9 @@ constexpr Vec3 Stage{0, -6000, 0};
 constexpr Vec3 CameraOffset{0, 0.5f, -3};
 constexpr Int2 PhotoSize{64, 36};
 constexpr float FromAboveHalfHeight = 2;
-/// The interface's round clip, as the minimap has it: small, all but clear, and there for as long as the menu.
-constexpr float RoundClipSize = 4;
+/// The interface's pictures and round clip, as the minimap has them: small, all but clear, and there for as long as
+/// the menu.
+constexpr float PictureSize = 4;
 constexpr Color Faint{0, 0, 0, 0.02f};
 /// As the map's pictures of the hub are taken.
 constexpr Color MapBackground{0.16f, 0.2f, 0.14f};
@@ -130,7 +131,7 @@ bool ShaderRehearsal::Finished() {
 void ShaderRehearsal::Start() {
     AddSubjects();
     AddFire();
-    AddRoundClip();
+    AddPictures();
     for (const Ref<Node>& subject : _subjects) subject->SetActive(false);
 
     Node& camera = Owner().AddChild("kamera", CameraOffset, LookRotation(-CameraOffset));
@@ -153,13 +154,19 @@ void ShaderRehearsal::AddSubjects() {
     _subjects.emplace_back(&sign);
 }
 
-void ShaderRehearsal::AddRoundClip() {
-    Canvas& canvas = UiKit::MakeCanvas("proba_krug", 0);
+void ShaderRehearsal::AddPictures() {
+    Canvas& canvas = UiKit::MakeCanvas("proba_slike", 0);
     Image& disc = canvas.Add<Image>("krug", Faint);
     disc.clip = ClipShape::Circle;
-    disc.Pin(Align::LowerLeft, {}, Vec2(RoundClipSize));
+    disc.Pin(Align::LowerLeft, {}, Vec2(PictureSize));
     disc.Add<Image>("ravna", Faint).Stretch();
-    disc.Add<Image>("slika", Faint, UiKit::Gradient(1, 0)).Stretch();
+    // Sprites, and maps with mip maps whose sides are or are not powers of two.
+    const TexturePtr pictures[] = {UiKit::Gradient(1, 0), Share(Bitmap::Filled(4, 4), {.repeats = false}),
+                                   Share(Bitmap::Filled(6, 3), {.repeats = false})};
+    for (const TexturePtr& picture : pictures) {
+        disc.Add<Image>("slika", Faint, picture).Stretch();
+        canvas.Add<Image>("slika", Faint, picture).Pin(Align::LowerLeft, {}, Vec2(PictureSize));
+    }
 }
 
 void ShaderRehearsal::AddFire() {

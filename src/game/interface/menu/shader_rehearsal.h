@@ -29,8 +29,8 @@ private:
 
     void AddSubjects();
     void AddFire();
-    /// The minimap's clipping, which the menu does not have.
-    void AddRoundClip();
+    /// The kinds of picture that the interface shows, and the minimap's round clip, which the menu does not have.
+    void AddPictures();
     /// Draws one pairing.
     void Take(size_t take);
 
