@@ -60,6 +60,11 @@ Bounds TextMesh::WorldBounds() const {
     return Bounds{Vec3(-anchor * size, 0), Vec3((1.0f - anchor) * size, 0)}.Transformed(Owner().WorldMatrix());
 }
 
+Vec2 TextMesh::Extent() const {
+    std::vector<Letter> letters;
+    return LayOut(text, bold, letters) * MetresPerEm();
+}
+
 void TextMesh::Paint() {
     std::vector<Letter> letters;
     _size = LayOut(text, bold, letters);

@@ -23,6 +23,8 @@ public:
 
     /// An estimate that errs on the large side.
     Bounds WorldBounds() const override;
+    /// The laid-out text's width and height in metres, before the node's scale.
+    Vec2 Extent() const;
     void BuildQuads(const Viewpoint& from, std::vector<EffectQuad>& quads) override;
 
 private:

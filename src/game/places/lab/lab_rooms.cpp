@@ -54,7 +54,8 @@ constexpr Lamp Lamps[] = {
 constexpr SignPlan Signposts[] = {
     {"LABORATORIJA 7", {0, 3.3f, 11.6f}, 180, {0.4f, 0.85f, 1}, 0.1f},
     {"SERVERSKA · NIVO 1", {0, 3.3f, 22.4f}, 0, {0.4f, 0.85f, 1}, 0.08f},
-    {"KOMORA SUBJEKTA · NIVO 2", {0, 2.7f, 42.4f}, 0, {1, 0.45f, 0.4f}, 0.07f},
+    // Wider than the corridor and lower than the card door's top, so it hangs on the corridor's long wall.
+    {"KOMORA SUBJEKTA · NIVO 2", {-1.83f, 2.5f, 46}, 90, {1, 0.45f, 0.4f}, 0.07f},
 };
 
 constexpr NotePlan Notes[] = {

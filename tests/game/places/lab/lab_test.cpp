@@ -37,14 +37,23 @@ protected:
 TEST_F(Laboratory, EverySignHangsOnAWallAndFacesTheRoomInFrontOfIt) {
     Use("lab_ulaz");
     ASSERT_TRUE(Lab::Active);
+    Door& cardDoor = *FindByUid<Door>("lab_k2");
+    cardDoor.SetOpen(true);  // An open doorway holds nothing up.
+    for (int step = 0; step < 200 && !cardDoor.IsOpenFully(); ++step) game.Step();
     int signs = 0;
     for (const TextMesh* sign : Scene::FindAll<TextMesh>()) {
         const Node& node = sign->Owner();
         if (node.Name() != "natpis" || Distance(node.Position(), Lab::Origin) > 100) continue;
         ++signs;
         const Vec3 towardReader = -node.Forward();  // Text reads along its node's forward.
-        EXPECT_TRUE(Physics::RayCast(node.Position(), -towardReader, 0.5f)) << sign->text << ": no wall behind";
         EXPECT_FALSE(Physics::RayCast(node.Position(), towardReader, 2)) << sign->text << ": turned to the wall";
+        const Vec3 reader = node.Position() + towardReader;
+        const Vec2 half = sign->Extent() / 2.0f;
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+            const Vec3 point = node.Position() + node.Right() * (corner.x * half.x) + node.Up() * (corner.y * half.y);
+            EXPECT_TRUE(Physics::RayCast(point, -towardReader, 0.5f)) << sign->text << ": hangs in the air";
+            EXPECT_FALSE(Physics::LineCast(reader, point + towardReader * 0.05f)) << sign->text << ": partly hidden";
+        }
     }
     EXPECT_EQ(signs, 3);
 }
