@@ -53,7 +53,7 @@ constexpr struct {
 };
 
 void BackButton(const ServiceWindow& window) {
-    window.Action("Nazad", Pc::Open, ServiceWindow::Footer);
+    window.FooterAction("Nazad", Pc::Open);
 }
 
 void Delivery() {

@@ -1,6 +1,7 @@
 #include "game/activities/shops/service_window.h"
 
 #include "engine/base/text.h"
+#include "engine/ui/scroll_view.h"
 #include "game/activities/driving_school/autoskola.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/state/game_state.h"
@@ -58,8 +59,16 @@ void ServiceWindow::PriceRow(std::string_view name, int price, Callback onBuy, s
     row.Action(verb, std::move(onBuy), {buttonWidth, 36, 16});
 }
 
+void ServiceWindow::FooterAction(std::string_view caption, Callback onClick) const {
+    // A scrolling list lies in its view, which lies in the window's column.
+    Widget* view = _content->Parent();
+    const bool scrolls = view && view->Owner().Get<ScrollView>() && view->Parent();
+    const ServiceWindow column(scrolls ? *view->Parent() : *_content);
+    column.Action(caption, std::move(onClick), Footer);
+}
+
 void ServiceWindow::CloseButton(std::string_view caption) const {
-    Action(caption, Close, Footer);
+    FooterAction(caption, Close);
 }
 
 ServiceWindow ServiceWindow::Row() const {

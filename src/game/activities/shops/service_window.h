@@ -55,6 +55,8 @@ public:
     /// A name and its price, with a button beside them.
     void PriceRow(std::string_view name, int price, Callback onBuy, std::string_view verb = "Kupi",
                   float buttonWidth = 110) const;
+    /// A button under a scrolling list rather than at its end, so that it stays in view however long the list is.
+    void FooterAction(std::string_view caption, Callback onClick) const;
     void CloseButton(std::string_view caption = "Zatvori") const;
     /// A pen whose pieces stand side by side.
     ServiceWindow Row() const;

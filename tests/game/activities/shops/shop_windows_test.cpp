@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/app/platform.h"
 #include "engine/base/text.h"
 #include "engine/ui/ui.h"
@@ -58,9 +60,63 @@ protected:
     Messages messages;
 };
 
+/// Whether all of the widget lies on the screen and inside every list that it scrolls with.
+bool InPlainView(Widget& widget, Int2 screen) {
+    const Rect bounds = widget.ScreenBounds();
+    const auto inside = [&](Rect room) {
+        return room.Grown(0.5f).Contains(bounds.Min()) && room.Grown(0.5f).Contains(bounds.Max());
+    };
+    if (!inside(Rect::Between({}, Vec2(screen)))) return false;
+    for (Widget* above = widget.Parent(); above; above = above->Parent()) {
+        if (dynamic_cast<ScrollView*>(above) && !inside(above->ScreenBounds())) return false;
+    }
+    return true;
+}
+
+TEST(ShopWindowButtons, TheWayOutShowsWholeUnderTheLongestLists) {
+    const struct {
+        std::string_view window;
+        std::function<void(GameSession&)> open;
+        std::string_view caption;
+    } windows[] = {
+        {"market", [](GameSession&) { ShopUi::Shop("Market", ShopItems); }, "Zatvori"},
+        {"delivery",
+         [](GameSession& game) {
+             Pc::Open();
+             game.Step();
+             Click(game, *FindByText<Button>("Dostava hrane (+2 KM dostava)"));
+         },
+         "Nazad"},
+        {"betting",
+         [](GameSession&) {
+             for (int pick = 0; pick < 3; ++pick) Betting::Bet(0, pick);
+             Betting::BetFight(0, 0);
+             ShopUi::Bets("Kladionica");
+         },
+         "Zatvori"},
+    };
+    for (const Int2 screen : {Int2{1280, 720}, Int2{1920, 1080}}) {
+        for (const auto& [window, open, caption] : windows) {
+            GameSession game(Output::None, screen);
+            game.Play();
+            open(game);
+            game.Step();
+            Button* button = FindByText<Button>(caption);
+            ASSERT_TRUE(button) << window;
+            EXPECT_TRUE(InPlainView(*button, screen)) << window << " at " << screen.x << "x" << screen.y;
+        }
+    }
+}
+
 TEST_F(ShopWindows, APurchaseIsPaidAndTheWindowStaysWhereItWasScrolled) {
+    // Longer than a window at 1280 x 720 can show, with the dearest last.
+    static constexpr ItemForSale LongShelf[] = {
+        {"voda", 2},  {"sok", 3},    {"sendvic", 4}, {"burek", 5},    {"hamburger", 7},
+        {"pizza", 8}, {"kafa", 2},   {"cevapi", 9},  {"konzerva", 4}, {"energetski_napitak", 8},
+        {"pivo", 3},  {"rakija", 5}, {"zavoj", 12},
+    };
     GameState::Money = 12;
-    ShopUi::Shop("Market Kod Ćoška", ShopItems);
+    ShopUi::Shop("Market Kod Ćoška", LongShelf);
     game.Step();
     EXPECT_TRUE(IsShowing("MARKET KOD ĆOŠKA"));
     const auto list = [] { return FindText("Novac")->Owner().GetInParents<ScrollView>(); };
