@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/input/input.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/flow/game_controller.h"
@@ -25,9 +27,28 @@ namespace mt {
 namespace {
 
 constexpr int CanvasOrder = 10;
-constexpr MessageFeed::Style NoteStyle{.fontSize = 18, .mostLines = 6, .seconds = 4};
+constexpr MessageFeed::Style NoteStyle{.fontSize = 18, .mostLines = 6, .seconds = 4, .backed = true};
 /// Right of the minimap, above the power cells and whatever stands at the bottom left.
 constexpr Vec2 NotesOnPhone{190, -124};
+constexpr Vec2 NotesOnPhoneSize{330, 165};
+constexpr Vec2 NotesOnDesktop{24, 60};  ///< From the middle of the left edge, above the chat.
+constexpr Vec2 NotesOnDesktopSize{480, 220};
+/// Beside a window the notes keep this gap from its frame, and need this much width to be read.
+constexpr float NotesGap = 12;
+constexpr float LeastNotesWidth = 220;
+constexpr float TitleRowInset = 18;     ///< A window's padding, which its title row lies within.
+constexpr float LeastTitleWidth = 300;  ///< What the notes leave of a title row for its title.
+
+/// The open window's frame in the canvas units of `area`, from its bottom left; none when no frame is open.
+std::optional<Rect> FrameIn(Widget& area, Widget* overlay) {
+    const Node* node = overlay ? overlay->Owner().FindDescendant("prozor") : nullptr;
+    Widget* frame = node ? node->Get<Widget>() : nullptr;
+    if (!frame || !frame->IsShown()) return std::nullopt;
+    const Rect screen = frame->ScreenBounds();
+    const Vec2 a = area.ToLocal(screen.Min());
+    const Vec2 b = area.ToLocal(screen.Max());
+    return Rect::Between(glm::min(a, b), glm::max(a, b));
+}
 
 void AddKeyHints(Widget& root) {
     Widget& strip = root.Add<Scrim>("tipke");
@@ -64,12 +85,7 @@ void Hud::Build(Widget& canvas) {
     // Messages answer what the player does in a window too, so they stand over every overlay.
     _messages = UiKit::Full(canvas, "poruke");
     _notes = _messages->Add<MessageFeed>("obavijesti", NoteStyle);
-    _notes->SetStack({.spacing = 4});
-    if (Settings::IsMobile()) {
-        _notes->Pin(Align::UpperLeft, NotesOnPhone, {330, 165});
-    } else {
-        _notes->Pin(Align::MiddleLeft, {24, 60}, {480, 220});  // Above the chat.
-    }
+    PlaceNotes();
 
     _chat = Root().Add<ChatPanel>("online");
     _chat->onInputClosed = [this] {
@@ -85,6 +101,30 @@ void Hud::Build(Widget& canvas) {
 
 void Hud::Update() {
     ReadMenuControls();
+    PlaceNotes();
+}
+
+void Hud::PlaceNotes() {
+    const std::optional<Rect> frame = FrameIn(*_messages, _overlay.Get());
+    const Vec2 area = _messages->Size();
+    const float besideWidth = frame ? frame->x - NotesOnDesktop.x - NotesGap : 0;
+    const bool onTitleRow = frame && besideWidth < LeastNotesWidth;
+    if (!frame) {
+        Settings::IsMobile() ? _notes->Pin(Align::UpperLeft, NotesOnPhone, NotesOnPhoneSize)
+                             : _notes->Pin(Align::MiddleLeft, NotesOnDesktop, NotesOnDesktopSize);
+    } else if (!onTitleRow) {
+        _notes->Pin(Align::MiddleLeft, NotesOnDesktop, {std::min(besideWidth, NotesOnDesktopSize.x), area.y / 2});
+    } else {
+        const Vec2 corner{frame->Max().x - area.x - TitleRowInset, frame->Max().y - area.y - TitleRowInset};
+        const float width = std::min(NotesOnDesktopSize.x, frame->width - LeastTitleWidth);
+        _notes->Pin(Align::UpperRight, corner, {width, NotesOnDesktopSize.y});
+    }
+    _notes->SetStack({.spacing = 4, .align = onTitleRow ? Align::UpperRight : Align::UpperLeft});
+    // A title row holds one line: the newest.
+    const int lines = _notes->Owner().ChildCount();
+    for (int i = 0; i < lines; ++i) {
+        if (Widget* line = _notes->Owner().Child(i).Get<Widget>()) line->Show(!onTitleRow || i + 1 == lines);
+    }
 }
 
 void Hud::ReadMenuControls() {
@@ -114,7 +154,9 @@ Widget& Hud::OpenOverlay(std::string_view name, std::string_view nodeName) {
 Widget& Hud::OpenWindow(std::string_view name, Vec2 size, std::string_view title, bool scroll) {
     Widget& overlay = OpenOverlay(name, fmt::format("meni_{}", name));
     PauseWorld(true);
-    return UiKit::Window(overlay, size, title, scroll);
+    Widget& content = UiKit::Window(overlay, size, title, scroll);
+    PlaceNotes();  // Now, and not at the next update, for what is read before then.
+    return content;
 }
 
 void Hud::Close(bool resume) {

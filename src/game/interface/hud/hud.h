@@ -81,6 +81,8 @@ private:
     void Build(Widget& canvas);
     void Update() override;
     void ReadMenuControls();
+    /// Keeps the notes off an open window's content: beside it where there is room, else on its title row.
+    void PlaceNotes();
 
     /// Replaces whatever is open with an empty widget that covers the screen.
     Widget& OpenOverlay(std::string_view name, std::string_view nodeName);

@@ -13,7 +13,8 @@ public:
     struct Style {
         float fontSize;
         int mostLines;
-        float seconds;  ///< Until a line begins to fade.
+        float seconds;        ///< Until a line begins to fade.
+        bool backed = false;  ///< Each line on a dark panel of its own.
     };
 
     explicit MessageFeed(Style style) : _style(style) {}

@@ -124,7 +124,8 @@ Widget& UiKit::Window(Widget& parent, Vec2 size, std::string_view title, bool sc
     frame.Resize(size).SetStack({.stretch = true}).SetGrow(Grow::ToMinimum).ShrinkToFit(WindowMargin);
 
     Widget& content = frame.Add("sadrzaj").SetStack({.spacing = 8, .padding = 18, .stretch = true});
-    if (!title.empty()) Label(content, title, 28, Red).SetBold();
+    // On a row of its own, so that the title takes only its own width and leaves the rest of the row to the notes.
+    if (!title.empty()) Label(HBox(content), title, 28, Red).SetBold();
     return scroll ? ScrollArea(content, size.y - WindowChrome) : content;
 }
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/app/platform.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
+#include "game/activities/shops/shop_ui.h"
 #include "game/core/state/game_state.h"
 #include "game/interface/hud/chat_panel.h"
+#include "game/interface/hud/hud.h"
 #include "game/interface/hud/objective_panel.h"
 #include "game/interface/hud/status_panel.h"
 #include "game/interface/map/minimap.h"
@@ -60,6 +65,40 @@ void ExpectNoneOnAnother(Int2 screen, size_t count) {
 
 TEST(HudLayout, NothingStandsOnAnythingElseOnADesktop) {
     for (const Int2 screen : {Int2{1280, 720}, Int2{1920, 1080}}) ExpectNoneOnAnother(screen, 7);
+}
+
+TEST(HudLayout, AMessageStandsClearOfWhatAnOpenWindowShows) {
+    constexpr std::string_view Message = "Iskorišteno: Burek (+35 zdravlja)";
+    const struct {
+        std::string_view window;
+        std::function<void(Hud&)> open;
+    } windows[] = {
+        {"inventory", [](Hud& hud) { hud.OpenInventory(); }},
+        {"map", [](Hud& hud) { hud.OpenMap(); }},
+        {"shop", [](Hud&) { ShopUi::Shop("Market 24h", ShopItems); }},
+        {"document", [](Hud& hud) { hud.ShowDocument("DOSIJE\n\nIme: ORVAN DOLMAVIĆ\nStatus: IMUN NA SIGNAL"); }},
+    };
+    for (const Int2 screen : {Int2{1280, 720}, Int2{1920, 1080}}) {
+        for (const auto& [window, open] : windows) {
+            GameSession game(Output::None, screen);
+            game.Play();
+            game.PassTheIntro();
+            open(game.Hud());
+            game.Hud().Notify(Message);
+            game.Step();
+            const Node* overlay = Scene::Find(fmt::format("meni_{}", game.Hud().OverlayName()));
+            ASSERT_TRUE(overlay) << window;
+            const auto texts = Ui::ShownTexts();
+            const auto note = std::ranges::find(texts, Message, &Ui::ShownText::text);
+            ASSERT_NE(note, texts.end()) << window;
+            EXPECT_FALSE(note->covered) << window;
+            for (const Ui::ShownText& shown : texts) {
+                if (!shown.widget || !shown.widget->Owner().IsWithin(*overlay)) continue;
+                EXPECT_FALSE(note->screenBounds.Overlaps(shown.screenBounds))
+                    << "over \"" << shown.text << "\" in the " << window << " at " << screen.x << "x" << screen.y;
+            }
+        }
+    }
 }
 
 TEST(HudLayout, NothingStandsOnAnythingElseOnAPhone) {
