@@ -196,6 +196,16 @@ constexpr GameShot InTheGame[] = {
 
     {"ProzorInventar", FullInventory},
     {"ProzorInventarPoruka", FullInventory, "Koristi"},
+    {"ProzorInventarDugaPoruka",
+     [] {
+         FullInventory();
+         GameState::Say("Iskorišteno: Burek (+35 zdravlja)");
+     }},
+    {"RazgovorPoruka",
+     [] {
+         TalkToMirza();
+         GameState::Say("Otkrivena lokacija: Stara hala — pogledaj mapu (M).");
+     }},
     {"BodoviVjestina", SkillPointsToSpend},
     {"PogledMapaPoruka", MapWithAMessage},
     {"ProzorVjestine", [] { TheHud().OpenInventory(InventoryTab::Skills); }},
@@ -206,6 +216,7 @@ constexpr GameShot InTheGame[] = {
     {"ProzorDokument", [] { TheHud().ShowDocument("Ako ovo čitaš, sirena te nije slomila.\n\nNe vjeruj nikome."); }},
     {"ProzorPozicije", [] { TheHud().OpenSlots(true); }},
     {"ProzorProdavnica", [] { ShopUi::Shop("Market 24h", ShopItems); }},
+    {"ProzorProdavnicaPoruka", [] { ShopUi::Shop("Market 24h", ShopItems); }, "Kupi"},
     {"ProzorSalon", [] { ShopUi::CarShop("Auto salon Centar"); }},
     {"ProzorAparat", ShopUi::Slot, "ZAVRTI"},
     {"ProzorKladionica", BettingWithTickets},
