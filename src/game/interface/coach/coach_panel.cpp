@@ -33,13 +33,15 @@ constexpr Vec2 HudReference{1280, 720};
 constexpr float HudSmallestScale = 0.5f;
 constexpr float ObjectiveReach = 170;
 constexpr float SpeedometerReach = 200;
+/// On a phone the minimap, the messages beside it and the power cells reach this far from the top.
+constexpr float PhoneTopReach = 360;
 
 /// The band of the screen's height, in pixels from its bottom, that the panel may fill.
 std::pair<float, float> Room() {
     const Vec2 screen = Ui::ScreenSize();
-    if (Settings::IsMobile()) return {0, screen.y};
     const float hudPixels = std::max(HudSmallestScale, Settings::UiScale) *
                             std::sqrt(screen.x * screen.y / (HudReference.x * HudReference.y));
+    if (Settings::IsMobile()) return {0, screen.y - PhoneTopReach * hudPixels};
     return {SpeedometerReach * hudPixels, screen.y - ObjectiveReach * hudPixels};
 }
 

@@ -13,17 +13,19 @@ namespace {
 
 constexpr Color OnlineColor{0.6f, 0.9f, 1};
 constexpr Color SpeechColor{0.85f, 0.95f, 1};
-constexpr MessageFeed::Style LogStyle{.fontSize = 17, .mostLines = 7, .seconds = 12};
-constexpr float Width = 520;
+constexpr float LogHeight = 160;
+constexpr MessageFeed::Style LogStyle{.fontSize = 17, .mostLines = 7, .seconds = 12, .tallest = LogHeight};
 
 /// Where the chat stands: beside the minimap, which is at the bottom left on the desktop and at the top left on a
-/// phone.
+/// phone. There the coach's panel takes the bottom left up to 412 units from the edge, and the touch buttons begin
+/// some 360 units to its right.
 struct Place {
     Vec2 online, log, input;
-    float onlineWidth;
+    float onlineWidth, width;
 };
-constexpr Place OnDesktop{.online = {24, -125}, .log = {246, 150}, .input = {246, 100}, .onlineWidth = Width};
-constexpr Place OnPhone{.online = {24, -305}, .log = {24, 144}, .input = {24, 96}, .onlineWidth = 340};
+constexpr Place OnDesktop{
+    .online = {24, -125}, .log = {246, 150}, .input = {246, 100}, .onlineWidth = 520, .width = 520};
+constexpr Place OnPhone{.online = {24, -305}, .log = {424, 144}, .input = {424, 96}, .onlineWidth = 340, .width = 340};
 
 std::string OnlineLine() {
     if (!Net::Active) return "";
@@ -44,10 +46,11 @@ void ChatPanel::OnAdded() {
     _online->Pin(Align::UpperLeft, place.online, {place.onlineWidth, 30});
 
     _log = Add<MessageFeed>("chat", LogStyle);
-    _log->SetStack({.spacing = 2, .align = Align::LowerLeft}).Pin(Align::LowerLeft, place.log, {Width, 160});
+    _log->SetStack({.spacing = 2, .align = Align::LowerLeft})
+        .Pin(Align::LowerLeft, place.log, {place.width, LogHeight});
 
-    _input = UiKit::MakeInput(*this, "", "Poruka… (Enter šalje, Esc zatvara)", Width);
-    _input->SetCharacterLimit(Wire::LongestChat).Pin(Align::LowerLeft, place.input, {Width, 40}).Show(false);
+    _input = UiKit::MakeInput(*this, "", "Poruka… (Enter šalje, Esc zatvara)", place.width);
+    _input->SetCharacterLimit(Wire::LongestChat).Pin(Align::LowerLeft, place.input, {place.width, 40}).Show(false);
     _input->onEndEdit = [this](const std::string& text) { SendChat(text); };
 
     Listen(Net::ChatReceived, [this](const std::string& from, const std::string& text) { AddLine(from, text); });

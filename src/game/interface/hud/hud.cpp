@@ -31,6 +31,9 @@ constexpr MessageFeed::Style NoteStyle{.fontSize = 18, .mostLines = 6, .seconds 
 /// Right of the minimap, above the power cells and whatever stands at the bottom left.
 constexpr Vec2 NotesOnPhone{190, -124};
 constexpr Vec2 NotesOnPhoneSize{330, 165};
+/// On a phone the notes keep to their box, for the chat and the coach's panel lie below it.
+constexpr MessageFeed::Style NoteStyleOnPhone{
+    .fontSize = 18, .mostLines = 6, .seconds = 4, .backed = true, .tallest = NotesOnPhoneSize.y};
 constexpr Vec2 NotesOnDesktop{24, 60};  ///< From the middle of the left edge, above the chat.
 constexpr Vec2 NotesOnDesktopSize{480, 220};
 /// Beside a window the notes keep this gap from its frame, and need this much width to be read.
@@ -84,7 +87,7 @@ void Hud::Build(Widget& canvas) {
 
     // Messages answer what the player does in a window too, so they stand over every overlay.
     _messages = UiKit::Full(canvas, "poruke");
-    _notes = _messages->Add<MessageFeed>("obavijesti", NoteStyle);
+    _notes = _messages->Add<MessageFeed>("obavijesti", Settings::IsMobile() ? NoteStyleOnPhone : NoteStyle);
     PlaceNotes();
 
     _chat = Root().Add<ChatPanel>("online");

@@ -1,5 +1,6 @@
 #include "game/interface/hud/message_feed.h"
 
+#include "engine/ui/layout.h"
 #include "game/interface/kit/fade_out.h"
 #include "game/interface/kit/ui_kit.h"
 
@@ -18,6 +19,12 @@ void MessageFeed::AddLine(std::string_view richText, Color color) {
     Widget& label = UiKit::Label(holder, richText, _style.fontSize, color).SetOutline(UiKit::Bg, 1);
     FadeOut::Create(_style.backed ? holder : label, _style.seconds);
     if (Owner().ChildCount() > _style.mostLines) Owner().Child(0).Destroy();
+    while (_style.tallest > 0 && Owner().ChildCount() > 1 && Height() > _style.tallest) Owner().Child(0).Destroy();
+}
+
+float MessageFeed::Height() {
+    Size();  // Lays the lines out at the feed's width first, so that wrapped ones count in full.
+    return Layout::MeasureStack(*this, 1).preferred;
 }
 
 }  // namespace mt

@@ -15,6 +15,7 @@ public:
         int mostLines;
         float seconds;        ///< Until a line begins to fade.
         bool backed = false;  ///< Each line on a dark panel of its own.
+        float tallest = 0;    ///< The oldest lines give way so that the rest stand no taller; 0 for no limit.
     };
 
     explicit MessageFeed(Style style) : _style(style) {}
@@ -22,6 +23,9 @@ public:
     void AddLine(std::string_view richText, Color color);
 
 private:
+    /// What the lines need, however tall the feed has grown.
+    float Height();
+
     Style _style;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/ui/widget.h"
 #include "game/activities/shops/shop_ui.h"
 #include "game/core/state/game_state.h"
+#include "game/interface/coach/mozak.h"
 #include "game/interface/hud/chat_panel.h"
 #include "game/interface/hud/hud.h"
 #include "game/interface/hud/objective_panel.h"
@@ -21,9 +22,20 @@ namespace {
 constexpr std::string_view TouchButtons[] = {"SKOK",  "E", "UDARAC", "SPRINT", "ČUČNI",
                                              "MOZAK", "☰", "TORBA",  "MISIJE", "MAPA"};
 
-/// What the HUD always shows, the chat as it is typed in, and the touch buttons.
+/// The coach's panel, by its title and its text just below that. Empty when it is not on show.
+std::optional<Rect> CoachPanel() {
+    const auto texts = Ui::ShownTexts();
+    const auto title = std::ranges::find(texts, std::string("MOZAK  ·  vodič"), &Ui::ShownText::text);
+    if (title == texts.end() || title + 1 == texts.end()) return std::nullopt;
+    const Rect body = (title + 1)->screenBounds;
+    return Rect::Between(glm::min(title->screenBounds.Min(), body.Min()),
+                         glm::max(title->screenBounds.Max(), body.Max()));
+}
+
+/// What the HUD always shows, the chat as it is typed in, the coach's panel, and the touch buttons.
 std::vector<std::pair<std::string, Rect>> Blocks() {
     std::vector<std::pair<std::string, Rect>> blocks;
+    if (const auto coach = CoachPanel()) blocks.emplace_back("coach", *coach);
     const auto add = [&](std::string name, Widget* widget) {
         if (widget) blocks.emplace_back(std::move(name), widget->ScreenBounds());
     };
@@ -40,14 +52,24 @@ std::vector<std::pair<std::string, Rect>> Blocks() {
     return blocks;
 }
 
-void ExpectNoneOnAnother(Int2 screen, size_t count) {
+/// With `busy`, the coach's panel shows too (the chat input, which hides it, stays where it would be), and the chat
+/// and the messages are as full of long lines as they get.
+void ExpectNoneOnAnother(Int2 screen, size_t count, bool busy = false) {
     GameSession game(Output::None, screen);
     // The objective with the longest hint.
     GameState::Flags.insert({"kapija_otvorena", "u_gradu"});
     GameState::SetQuest("glavna_2", QuestState::Aktivna);
     game.Play();
     game.PassTheIntro();
-    Scene::Find<ChatPanel>()->BeginTyping();
+    ChatPanel& chat = *Scene::Find<ChatPanel>();
+    if (!busy) chat.BeginTyping();
+    if (busy) {
+        Mozak::On = true;
+        for (int line = 0; line < 7; ++line) {
+            game.Hud().Notify("Plaćenici su te pronašli! (1) — tjeralica na tebe: 300 KM. Sakrij se u hotel.");
+            chat.AddLine("Ana", "Gdje si? Čekam te kod vatre već deset minuta, a sirena opet svira u gradu.");
+        }
+    }
     game.Step();
 
     ASSERT_TRUE(GameState::ObjectiveHud().starts_with("Sakupi 3 osigurača"));
@@ -103,8 +125,10 @@ TEST(HudLayout, AMessageStandsClearOfWhatAnOpenWindowShows) {
 
 TEST(HudLayout, NothingStandsOnAnythingElseOnAPhone) {
     Platform::SetArguments({"igra", "--touch"});
-    for (const Int2 screen : {Int2{1280, 720}, Int2{1600, 720}})
+    for (const Int2 screen : {Int2{1280, 720}, Int2{1600, 720}}) {
         ExpectNoneOnAnother(screen, 7 + std::size(TouchButtons));
+        ExpectNoneOnAnother(screen, 8 + std::size(TouchButtons), true);
+    }
 }
 
 }  // namespace mt
