@@ -57,7 +57,9 @@ Features Lighting::PrepareLocalLights(const View& camera, Int2 size, bool shadow
     _clusters.Build(camera, size, plain, frame);
     if (shadowed.empty()) return Feature::ClusterLights;
 
-    if (!_localShadows) _localShadows.emplace(_gpu);
+    // The maps have room for as many lights as the quality shadows, and no more.
+    const int lights = static_cast<int>(mostShadowed);
+    if (!_localShadows || _localShadows->Lights() != lights) _localShadows.emplace(_gpu, lights);
     _localShadows->Update(shadowed, meshes, frame);
     return Feature::ClusterLights | Feature::LocalShadows;
 }

@@ -128,8 +128,8 @@ void RoofMap::Update(const View& camera, SceneMeshes& meshes, FrameUniforms& fra
     frame.roofMatrix = IntoMap(view, camera);
 }
 
-LocalShadows::LocalShadows(Gpu& gpu)
-    : _layers(gpu, GL_TEXTURE_2D_ARRAY, LocalShadowSize, MaxShadowedLights * CubeFaces) {}
+LocalShadows::LocalShadows(Gpu& gpu, int lights)
+    : _lights(lights), _layers(gpu, GL_TEXTURE_2D_ARRAY, LocalShadowSize, lights * CubeFaces) {}
 
 void LocalShadows::Update(std::span<const LocalLight> lights, SceneMeshes& meshes, FrameUniforms& frame) {
     for (int slot = 0; slot < std::ssize(lights); ++slot) {

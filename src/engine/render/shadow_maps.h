@@ -72,12 +72,16 @@ private:
 /// The shadows of a few point and spot lights.
 class LocalShadows {
 public:
-    explicit LocalShadows(Gpu& gpu);
+    /// With room for the shadows of `lights` lights, at most `MaxShadowedLights`.
+    LocalShadows(Gpu& gpu, int lights);
 
-    /// Binds the maps. There are at most `MaxShadowedLights` lights.
+    int Lights() const { return _lights; }
+
+    /// Binds the maps. There are at most `Lights()` lights.
     void Update(std::span<const LocalLight> lights, SceneMeshes& meshes, FrameUniforms& frame);
 
 private:
+    int _lights;
     ShadowLayers _layers;
 };
 

@@ -235,6 +235,29 @@ TEST_F(RendererTest, EveryKindOfLightCastsShadowsThatFollowTheirCaster) {
     }
 }
 
+TEST_F(RendererTest, EachQualityShadowsItsNumberOfLocalLightsThroughEveryChangeOfLevel) {
+    // Three lamps, each too short to reach the others' patches of the wall, and a caster before each.
+    AddSquare({0, 0, 10}, Vec3{40}, Matte());
+    std::vector<Vec3> patches;
+    for (const float x : {0.0f, -6.0f, 6.0f}) {
+        AddLight({x, 0, 6}, {0, 0, 1}, {.type = LightType::Point, .intensity = 90, .range = 5, .castsShadows = true});
+        AddSquare({x, 0, 8.5f}, Vec3{1}, Matte()).shadows = Shadows::Only;
+        patches.push_back({x, 0, 10});
+    }
+    const QualityLevel level = Quality::Current().level;
+    for (const auto& [quality, shadowed] : {std::pair{QualityLevel::Low, 1},
+                                            {QualityLevel::Medium, 2},
+                                            {QualityLevel::High, 3},
+                                            {QualityLevel::Low, 1}}) {
+        Quality::Current().level = quality;
+        Look();
+        SCOPED_TRACE(testing::Message() << "quality " << static_cast<int>(quality));
+        EXPECT_EQ(std::ranges::count_if(patches, [&](Vec3 patch) { return IsAbout(At(patch), Black); }), shadowed);
+        EXPECT_EQ(std::ranges::count_if(patches, [&](Vec3 patch) { return At(patch).r > 100; }), 3 - shadowed);
+    }
+    Quality::Current().level = level;
+}
+
 TEST_F(RendererTest, NormalMapsLeanTowardUAndVAndDoNoHarmWithoutCoordinates) {
     MeshRenderer& wall = AddSquare({0, 0, 2}, Vec3{2}, Matte());
     wall.MaterialOf()->normalMap = Share(Bitmap::Filled(1, 1, {200, 200, 200}));
