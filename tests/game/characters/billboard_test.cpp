@@ -19,7 +19,9 @@ TEST(Billboard, ALabelNeverLooksLargerThanAtAFewMetres) {
         eye.SetPosition(Axis::Back * distance);
         app.Step();
         const float scale = label.Owner().Scale().x;
-        if (distance >= 5) EXPECT_FLOAT_EQ(scale, 1) << distance;
+        if (distance >= 5) {
+            EXPECT_FLOAT_EQ(scale, 1) << distance;
+        }
         largestNear = std::max(largestNear, scale / distance);
     }
     EXPECT_NEAR(largestNear, 1.0f / 5, 1e-4f);

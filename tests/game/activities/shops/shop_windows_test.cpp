@@ -95,7 +95,7 @@ TEST(ShopWindowButtons, TheWayOutShowsWholeUnderTheLongestLists) {
          },
          "Zatvori"},
     };
-    for (const Int2 screen : {Int2{1280, 720}, Int2{1920, 1080}}) {
+    for (const Int2& screen : {Int2{1280, 720}, Int2{1920, 1080}}) {
         for (const auto& [window, open, caption] : windows) {
             GameSession game(Output::None, screen);
             game.Play();

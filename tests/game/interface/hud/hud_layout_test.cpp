@@ -86,7 +86,7 @@ void ExpectNoneOnAnother(Int2 screen, size_t count, bool busy = false) {
 }  // namespace
 
 TEST(HudLayout, NothingStandsOnAnythingElseOnADesktop) {
-    for (const Int2 screen : {Int2{1280, 720}, Int2{1920, 1080}}) ExpectNoneOnAnother(screen, 7);
+    for (const Int2& screen : {Int2{1280, 720}, Int2{1920, 1080}}) ExpectNoneOnAnother(screen, 7);
 }
 
 TEST(HudLayout, AMessageStandsClearOfWhatAnOpenWindowShows) {
@@ -100,7 +100,7 @@ TEST(HudLayout, AMessageStandsClearOfWhatAnOpenWindowShows) {
         {"shop", [](Hud&) { ShopUi::Shop("Market 24h", ShopItems); }},
         {"document", [](Hud& hud) { hud.ShowDocument("DOSIJE\n\nIme: ORVAN DOLMAVIĆ\nStatus: IMUN NA SIGNAL"); }},
     };
-    for (const Int2 screen : {Int2{1280, 720}, Int2{1920, 1080}}) {
+    for (const Int2& screen : {Int2{1280, 720}, Int2{1920, 1080}}) {
         for (const auto& [window, open] : windows) {
             GameSession game(Output::None, screen);
             game.Play();
@@ -125,7 +125,7 @@ TEST(HudLayout, AMessageStandsClearOfWhatAnOpenWindowShows) {
 
 TEST(HudLayout, NothingStandsOnAnythingElseOnAPhone) {
     Platform::SetArguments({"igra", "--touch"});
-    for (const Int2 screen : {Int2{1280, 720}, Int2{1600, 720}}) {
+    for (const Int2& screen : {Int2{1280, 720}, Int2{1600, 720}}) {
         ExpectNoneOnAnother(screen, 7 + std::size(TouchButtons));
         ExpectNoneOnAnother(screen, 8 + std::size(TouchButtons), true);
     }

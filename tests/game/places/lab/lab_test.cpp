@@ -49,7 +49,7 @@ TEST_F(Laboratory, EverySignHangsOnAWallAndFacesTheRoomInFrontOfIt) {
         EXPECT_FALSE(Physics::RayCast(node.Position(), towardReader, 2)) << sign->text << ": turned to the wall";
         const Vec3 reader = node.Position() + towardReader;
         const Vec2 half = sign->Extent() / 2.0f;
-        for (const Vec2 corner : {Vec2{0, 0}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+        for (const Vec2& corner : {Vec2{0, 0}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
             const Vec3 point = node.Position() + node.Right() * (corner.x * half.x) + node.Up() * (corner.y * half.y);
             EXPECT_TRUE(Physics::RayCast(point, -towardReader, 0.5f)) << sign->text << ": hangs in the air";
             EXPECT_FALSE(Physics::LineCast(reader, point + towardReader * 0.05f)) << sign->text << ": partly hidden";
