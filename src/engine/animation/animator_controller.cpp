@@ -24,12 +24,12 @@ T Named(const std::string& name, const std::map<std::string, T>& choices) {
     return choices.at(name);
 }
 
-/// A condition without limits asks for a bool or a trigger to be set.
 Json ParseBounded(std::string_view text) {
     if (!Text::NestsWithin(text, MostNesting)) throw std::runtime_error("it is nested too deeply");
     return Json::parse(text);
 }
 
+/// A condition without limits asks for a bool or a trigger to be set.
 Controller::Condition ReadCondition(const Json& json, const Controller& controller) {
     const std::string name = json.at("parameter");
     const std::optional<size_t> parameter = controller.IndexOf(ParameterId(name));

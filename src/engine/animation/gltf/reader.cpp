@@ -18,7 +18,7 @@ constexpr int MostNesting = 64;
 constexpr size_t FirstChunkData = 20;
 constexpr size_t FirstChunkLength = 12;
 
-/// The text of the first chunk, which a sound file's header says is its JSON; as much as there is of it.
+/// The text of the first chunk, which a binary model's header says is its JSON; as much as there is of it.
 std::string_view JsonChunk(std::string_view bytes) {
     if (bytes.size() < FirstChunkData) return {};
     std::uint32_t length = 0;
