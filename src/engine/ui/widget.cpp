@@ -63,9 +63,7 @@ Widget& Widget::ShrinkToFit(float margin) {
 }
 
 Widget& Widget::SetStack(Stack stack) {
-    _stack = stack;
-    Invalidate();
-    return *this;
+    return Change(_stack, std::optional<Stack>(stack));
 }
 
 Vec2 Widget::Size() {

@@ -31,6 +31,8 @@ struct Padding {
     constexpr Padding(float left, float right, float bottom, float top)
         : left(left), right(right), bottom(bottom), top(top) {}
 
+    bool operator==(const Padding&) const = default;
+
     float left, right, bottom, top;
 };
 
@@ -41,6 +43,8 @@ struct Stack {
     Padding padding{};
     Align align = Align::UpperLeft;  ///< Where the children sit when there is room to spare.
     bool stretch = false;            ///< Every child takes the full breadth, across the flow.
+
+    bool operator==(const Stack&) const = default;
 };
 
 /// How a widget that places itself grows beyond its own height, about its pivot, for what it holds.
