@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "game/core/flow/scenes.h"
+#include "game/interface/menu/menu_backdrop.h"
 #include "game/playtest/diagnostics.h"
 #include "rig.h"
 #include "shot_list.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float IntroSeconds = 9;
 constexpr float SettleSeconds = 4;  ///< For the camera to ease to a pose.
+constexpr float MenuYardSeconds = 10;
 
 class Photographer {
 public:
@@ -24,6 +26,7 @@ public:
 
     bool Take(const MenuShot& shot) {
         _rig.OpenMenu();
+        _rig.RunUntil(MenuBackdrop::InView, MenuYardSeconds);
         Click(shot.button);
         _rig.RunFor(0.5f);
         Click(shot.tab);

@@ -5,6 +5,7 @@
 #include "game/core/flow/game_controller.h"
 #include "game/core/settings/settings.h"
 #include "game/interface/hud/hud.h"
+#include "game/interface/menu/menu_backdrop.h"
 #include "game/interface/menu/shader_rehearsal.h"
 #include "game/playtest/views.h"
 #include "playtest/bench/bench.h"
@@ -23,7 +24,13 @@ constexpr int MostRehearsalFrames = 2000;
 void MeasureRehearsal(Rig& rig) {
     const Stopwatch watch;
     FrameLog frames(rig);
-    for (int i = 0; i < MostRehearsalFrames && !ShaderRehearsal::Finished(); ++i) frames.StepAndDraw();
+    std::optional<double> yardInView;
+    for (int i = 0; i < MostRehearsalFrames && !ShaderRehearsal::Finished(); ++i) {
+        frames.StepAndDraw();
+        if (!yardInView && MenuBackdrop::InView()) yardInView = MillisecondsSinceProcessStart();
+    }
+    Require(yardInView.has_value(), "The menu's yard never came out of the dark.");
+    Report("process start to the menu's yard in view", *yardInView, "ms");
     Require(ShaderRehearsal::Finished(), "The menu did not finish building its shaders.");
     Report("menu, until the shaders are built", watch.Milliseconds(), "ms");
     Report("menu, worst frame meanwhile", frames.Percentile(100).wall, "ms");

@@ -43,7 +43,7 @@ void MainMenu::Start() {
     Clock::SetTimeScale(1);
     Cursor::Free();
     _backdrop = MenuBackdrop::Create();
-    if (Application::Graphics()) ShaderRehearsal::Create(Owner());
+    if (Application::Graphics()) ShaderRehearsal::Create(Owner(), *_backdrop);
     BuildUi();
     Audio::Music("muzika_meni");
     Listen(Net::ConnectionOk, StartOnline);

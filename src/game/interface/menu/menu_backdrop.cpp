@@ -4,10 +4,15 @@
 #include "engine/base/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "game/characters/body/character_anim.h"
 #include "game/characters/body/horns.h"
 #include "game/core/settings/settings.h"
 #include "game/geometry/builder.h"
+#include "game/interface/kit/fade_out.h"
+#include "game/interface/kit/ui_kit.h"
 #include "game/world/atmosphere/atmosphere.h"
 
 namespace mt {
@@ -28,6 +33,9 @@ constexpr float SwingRadians = 0.35f;
 constexpr float SwingRate = 0.12f;
 constexpr float FollowRate = 2;
 constexpr float SnapSeconds = 0.1f;
+/// Beneath the menu's own canvas.
+constexpr int VeilOrder = 5;
+constexpr float RevealSeconds = 0.8f;
 
 }  // namespace
 
@@ -38,6 +46,11 @@ MenuBackdrop& MenuBackdrop::Create() {
     backdrop.AddFigure();
     backdrop.AddCamera();
     return backdrop;
+}
+
+bool MenuBackdrop::InView() {
+    const MenuBackdrop* backdrop = Scene::Find<MenuBackdrop>();
+    return backdrop && !backdrop->Veiled();
 }
 
 void MenuBackdrop::BuildYard() {
@@ -65,8 +78,23 @@ void MenuBackdrop::AddFigure() {
 void MenuBackdrop::AddCamera() {
     _cam = Owner().AddChild("Kamera");
     _cam->Add<SoundListener>();
-    Atmosphere::ConfigureCamera(_cam->Add<Camera>(CameraSettings{.fieldOfView = 45}));
+    _view = _cam->Add<Camera>(CameraSettings{.fieldOfView = 45});
+    Atmosphere::ConfigureCamera(*_view);
     MoveCamera();
+}
+
+void MenuBackdrop::Conceal() {
+    _view->SetEnabled(false);  // The screen is black without a camera.
+    Canvas& canvas = UiKit::MakeCanvas("zastor", VeilOrder);
+    Image& veil = canvas.Add<Image>("zastor", Colors::Black);
+    veil.takesPointer = false;
+    veil.Stretch();
+    _veil = &canvas;
+}
+
+void MenuBackdrop::Reveal() {
+    _view->SetEnabled(true);
+    if (_veil) FadeOut::Create(*_veil, 0, RevealSeconds);
 }
 
 void MenuBackdrop::Update() {

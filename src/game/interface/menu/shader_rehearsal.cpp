@@ -1,9 +1,12 @@
 #include "game/interface/menu/shader_rehearsal.h"
 
 #include <array>
+#include <map>
 #include <set>
+#include <typeindex>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/drawable.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/quality.h"
@@ -16,6 +19,7 @@
 #include "game/geometry/primitives.h"
 #include "game/geometry/sign.h"
 #include "game/interface/kit/ui_kit.h"
+#include "game/interface/menu/menu_backdrop.h"
 #include "game/world/atmosphere/atmosphere.h"
 
 namespace mt {
@@ -25,6 +29,10 @@ namespace {
 constexpr Vec3 Stage{0, -6000, 0};
 constexpr Vec3 CameraOffset{0, 0.5f, -3};
 constexpr Int2 PhotoSize{64, 36};
+/// Large enough for two steps of bloom, which draw with other shaders than the first.
+constexpr Int2 YardPhotoSize{128, 72};
+/// The steps of the yard's rehearsal before its groups of drawables.
+constexpr size_t EmptyYardSteps = 2;
 constexpr float FromAboveHalfHeight = 2;
 /// The interface's pictures and round clip, as the minimap has them: small, all but clear, and there for as long as
 /// the menu.
@@ -68,6 +76,15 @@ auto KindOf(const Material& material) {
                       sampled(material.baseMap), sampled(material.normalMap)};
 }
 
+/// What decides which shaders a drawable is drawn with, as far as it can be told without drawing it.
+auto DrawnAlike(const Drawable& drawable) {
+    std::vector<decltype(KindOf(Material{}))> kinds;
+    for (const MaterialPtr& material : drawable.materials) {
+        if (material) kinds.push_back(KindOf(*material));
+    }
+    return std::tuple{std::type_index(typeid(drawable)), drawable.shadows, std::move(kinds)};
+}
+
 /// Ground and road markings are drawn whole, and so clamped at their edges.
 MaterialPtr Clamped(Material material) {
     material.baseMap = Share(Bitmap::Filled(4, 4), {.repeats = false});
@@ -105,7 +122,8 @@ int QualityKey() {
     return (static_cast<int>(quality.level) * 2 + quality.shadows) * 64 + quality.samples;
 }
 
-int FinishedAt = -1;  ///< The quality at which every pairing has been drawn.
+int FinishedAt = -1;     ///< The quality at which every pairing has been drawn.
+bool YardShown = false;  ///< Its shaders outlive the menu.
 
 /// Switches off the moon, which some pairings do without, and tells what to switch on again.
 std::vector<Ref<Light>> PutOutMoons() {
@@ -120,8 +138,13 @@ std::vector<Ref<Light>> PutOutMoons() {
 
 }  // namespace
 
-ShaderRehearsal& ShaderRehearsal::Create(Node& parent) {
-    return parent.AddChild("proba_sjencenja", Stage).Add<ShaderRehearsal>();
+ShaderRehearsal& ShaderRehearsal::Create(Node& parent, MenuBackdrop& yard) {
+    ShaderRehearsal& rehearsal = parent.AddChild("proba_sjencenja", Stage).Add<ShaderRehearsal>();
+    if (YardShown) return rehearsal;
+    yard.Conceal();
+    rehearsal._yard = yard;
+    rehearsal.HideYard();
+    return rehearsal;
 }
 
 bool ShaderRehearsal::Finished() {
@@ -133,6 +156,7 @@ void ShaderRehearsal::Start() {
     AddFire();
     AddPictures();
     for (const Ref<Node>& subject : _subjects) subject->SetActive(false);
+    for (const Ref<Node>& picture : _pictures) picture->SetActive(false);
 
     Node& camera = Owner().AddChild("kamera", CameraOffset, LookRotation(-CameraOffset));
     _camera = camera.Add<Camera>(CameraSettings{.farPlane = 50});
@@ -159,14 +183,46 @@ void ShaderRehearsal::AddPictures() {
     Image& disc = canvas.Add<Image>("krug", Faint);
     disc.clip = ClipShape::Circle;
     disc.Pin(Align::LowerLeft, {}, Vec2(PictureSize));
-    disc.Add<Image>("ravna", Faint).Stretch();
+    const auto keep = [&](Widget& picture) { _pictures.emplace_back(picture.Owner()); };
+    keep(disc);
+    keep(disc.Add<Image>("ravna", Faint).Stretch());
     // Sprites, and maps with mip maps whose sides are or are not powers of two.
     const TexturePtr pictures[] = {UiKit::Gradient(1, 0), Share(Bitmap::Filled(4, 4), {.repeats = false}),
                                    Share(Bitmap::Filled(6, 3), {.repeats = false})};
     for (const TexturePtr& picture : pictures) {
-        disc.Add<Image>("slika", Faint, picture).Stretch();
-        canvas.Add<Image>("slika", Faint, picture).Pin(Align::LowerLeft, {}, Vec2(PictureSize));
+        keep(disc.Add<Image>("slika", Faint, picture).Stretch());
+        keep(canvas.Add<Image>("slika", Faint, picture).Pin(Align::LowerLeft, {}, Vec2(PictureSize)));
     }
+}
+
+void ShaderRehearsal::HideYard() {
+    std::map<decltype(DrawnAlike(std::declval<const Drawable&>())), size_t> groups;
+    for (Drawable* drawable : _yard->Owner().GetAllInChildren<Drawable>()) {
+        if (!drawable->IsEnabled()) continue;
+        const auto [group, isNew] = groups.try_emplace(DrawnAlike(*drawable), groups.size());
+        if (isNew) _yardGroups.emplace_back();
+        _yardGroups[group->second].emplace_back(drawable);
+        drawable->SetEnabled(false);
+    }
+}
+
+void ShaderRehearsal::RehearseYard() {
+    Camera& view = _yard->View();
+    const CameraSettings settings = view;
+    if (_yardStep == 0) {
+        view.background = Colors::Black;
+        view.smoothEdges = false;
+    } else if (_yardStep >= EmptyYardSteps) {
+        for (const Ref<Drawable>& drawable : _yardGroups[_yardStep - EmptyYardSteps]) {
+            if (drawable) drawable->SetEnabled(true);
+        }
+    }
+    view.Photograph(YardPhotoSize);
+    static_cast<CameraSettings&>(view) = settings;
+    if (++_yardStep < EmptyYardSteps + _yardGroups.size()) return;
+    _yard->Reveal();
+    _yard = nullptr;
+    YardShown = true;
 }
 
 void ShaderRehearsal::AddFire() {
@@ -180,6 +236,12 @@ void ShaderRehearsal::AddFire() {
 }
 
 void ShaderRehearsal::LateUpdate() {
+    if (!std::exchange(_menuDrawn, true)) return;
+    if (_yard) return RehearseYard();
+    if (_picturesShown < _pictures.size()) {
+        if (const Ref<Node>& picture = _pictures[_picturesShown++]) picture->SetActive(true);
+        return;
+    }
     if (Finished()) return;  // The shaders outlive the menu.
     if (_quality != QualityKey()) {
         _quality = QualityKey();
