@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/drawable.h"
 #include "game/characters/powers/powers.h"
+#include "game/interface/menu/menu_backdrop.h"
 #include "game/places/interiors/interior.h"
 #include "game/places/lab/lab.h"
 #include "game/world/atmosphere/atmosphere.h"
 #include "support/game_session.h"
+#include "support/ui_driver.h"
 
 namespace mt {
 namespace {
@@ -14,6 +18,27 @@ namespace {
 void ToggleLamp(PlayerController& player) {
     player.powers->cooldown.clear();
     player.powers->ToggleLamp();
+}
+
+int HiddenInTheYard() {
+    const std::vector<Drawable*> drawables = Scene::Find("MeniScena")->GetAllInChildren<Drawable>();
+    return static_cast<int>(std::ranges::count(drawables, false, &Drawable::IsEnabled));
+}
+
+TEST(ShaderRehearsal, TheMenuShowsItsButtonsBeforeItsYardAndThenTheWholeYard) {
+    GameSession game(Output::OffScreen, {320, 180});
+    AgeGate::Confirm();
+    Scene::Load(MenuScene);
+    game.Step(2);
+    game.Capture();
+    EXPECT_TRUE(IsShowing("NOVA IGRA"));
+    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_LE(game.Stats().programs, 2) << "Only the interface's are needed at first.";
+    EXPECT_GT(HiddenInTheYard(), 0);
+
+    ASSERT_TRUE(game.RunUntil(MenuBackdrop::InView, 10));
+    EXPECT_NE(Camera::Main(), nullptr);
+    EXPECT_EQ(HiddenInTheYard(), 0);
 }
 
 TEST(ShaderRehearsal, TheMenuBuildsEveryShaderThatTheFirstPlacesAndLightsDrawWith) {
