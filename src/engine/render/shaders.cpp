@@ -54,16 +54,20 @@ void ReportFailure(GLuint object, GLenum step, decltype(glGetShaderiv) query, de
 Program::Program(Shader shader, Features features) {
     const Stages& stages = StagesOf[static_cast<int>(shader)];
     const std::string preamble = Preamble(features);
-    Attach(GL_VERTEX_SHADER, preamble + File(stages.vertex));
-    Attach(GL_FRAGMENT_SHADER, preamble + (shader == Shader::Surface ? File("lighting") : "") + File(stages.fragment));
+    const GLuint vertex = Attach(GL_VERTEX_SHADER, preamble + File(stages.vertex));
+    const GLuint fragment = Attach(
+        GL_FRAGMENT_SHADER, preamble + (shader == Shader::Surface ? File("lighting") : "") + File(stages.fragment));
     glLinkProgram(_name);
     ReportFailure(_name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+    // The linked program needs its stages no more, and the driver frees a deleted stage only once it is detached.
+    glDetachShader(_name, vertex);
+    glDetachShader(_name, fragment);
 
     Use();
     for (int unit = 0; unit < std::ssize(SamplerNames); ++unit) glUniform1i(Find(SamplerNames[unit]), unit);
 }
 
-void Program::Attach(GLenum stage, const std::string& source) {
+GLuint Program::Attach(GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -71,6 +75,7 @@ void Program::Attach(GLenum stage, const std::string& source) {
     ReportFailure(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
     glAttachShader(_name, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 GLint Program::Find(const char* uniform) {

@@ -54,7 +54,8 @@ public:
     void Set(const char* uniform, const Mat4& value) { glUniformMatrix4fv(Find(uniform), 1, false, &value[0].x); }
 
 private:
-    void Attach(GLenum stage, const std::string& source);
+    /// Returns the stage, which goes when it is detached.
+    GLuint Attach(GLenum stage, const std::string& source);
     GLint Find(const char* uniform);
 
     GLuint _name = glCreateProgram();
