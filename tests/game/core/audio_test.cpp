@@ -25,11 +25,13 @@ TEST(Audio, MusicFadesOverWhilePausedAndCarriesOnIntoTheNextScene) {
 
     Audio::Music("muzika_meni");
     app.RunFor(0.3f);
-    EXPECT_EQ(music.clip, Audio::Clip("muzika_istrazivanje"));
+    const std::weak_ptr<const SoundClip> first = Audio::Clip("muzika_istrazivanje");
+    EXPECT_EQ(music.clip, first.lock());
     EXPECT_NEAR(music.volume, 0.15f, 0.015f);
     app.RunFor(0.9f);
     EXPECT_EQ(music.clip, Audio::Clip("muzika_meni"));
     EXPECT_NEAR(music.volume, 0.15f, 0.015f);
+    EXPECT_TRUE(first.expired()) << "The last piece is kept as well as the one playing.";
 
     Scene::Define("next", [] { Audio::Music("muzika_meni"); });
     Scene::Load("next");
