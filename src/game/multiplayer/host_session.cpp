@@ -16,6 +16,9 @@ constexpr double ForgetSeconds = 3;
 constexpr double MostRelayedPerSecond = 30;
 constexpr double MostRelayedAtOnce = 8;
 
+/// A client whose welcome was lost is welcomed again no more often than this.
+constexpr double GreetAgainSeconds = 1;
+
 /// Ids are not used again for as long as the process lives, not even by a later game.
 int nextId = HostSession::PlayingHostId + 1;
 
@@ -63,13 +66,18 @@ Outgoing HostSession::ToPeers(std::string text) const {
 }
 
 Effects HostSession::Greet(const Wire::Fields& fields, Endpoint sender, double now) {
-    const Client* client = ClientAt(sender);
+    Client* client = ClientAt(sender);
     if (const std::string_view reason = Refusal(fields, client != nullptr); !reason.empty()) {
         return {Outgoing{{sender}, fmt::format("DENY|{}", reason)}};
     }
     const std::string name = Wire::CleanName(fields[2]);
-    // A client whose welcome was lost asks again. Only the asker hears of it, however often it asks.
-    if (client && _players.at(client->id) == name) return Roster(*client);
+    // A client whose welcome was lost asks again, and only the asker hears of it. Anyone can send in a client's name,
+    // so the welcome and the roster that come with it are sent at most once a second, however often it is asked for.
+    if (client && _players.at(client->id) == name) {
+        if (now - client->lastGreeted < GreetAgainSeconds) return {};
+        client->lastGreeted = now;
+        return Roster(*client);
+    }
     if (!client) client = &_clients.emplace_back(Client{.id = nextId++, .endpoint = sender, .lastSeen = now});
     _players[client->id] = name;
 

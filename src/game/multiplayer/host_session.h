@@ -43,6 +43,7 @@ private:
         int id;
         Endpoint endpoint;
         double lastSeen;
+        double lastGreeted = lastSeen;
         std::optional<Sighting> lastPos = {};  ///< The last position that passed the move test.
         Allowance states{lastSeen};
         Allowance vehicles{lastSeen};

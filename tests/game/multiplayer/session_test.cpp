@@ -37,23 +37,27 @@ TEST(HostSession, APlayingHostCountsItselfAndASecondHelloKeepsItsPlace) {
     const int id = host.Players().rbegin()->first;
     EXPECT_EQ(welcome, (Texts{fmt::format("WELCOME|{}", id), "PLAYER|1|Zirko", fmt::format("PLAYER|{}|Ana", id)}));
     EXPECT_EQ(SentTo(Edo, host.Handle({"HELLO|2|Edo", Edo}, 0)), Texts{"DENY|Igra je puna."});
-    EXPECT_EQ(SentTo(Ana, host.Handle({"HELLO|2|Ana", Ana}, 0)), welcome);
+    EXPECT_EQ(SentTo(Ana, host.Handle({"HELLO|2|Ana", Ana}, 1)), welcome);
 
     HostSession later({}, 0);
     later.Handle({"HELLO|2|", Ana}, 0);
     EXPECT_EQ(later.Players(), (Roster{{id + 1, "Igrač"}}));
 }
 
-TEST(HostSession, AHelloRepeatedUnderTheSameNameIsAnsweredToItsSenderAlone) {
+TEST(HostSession, AHelloRepeatedUnderTheSameNameIsAnsweredToItsSenderAloneOnceASecond) {
     HostSession host({.playerName = "Zirko"}, 0);
     host.Handle({"HELLO|2|Edo", Edo}, 0);
     const Effects first = host.Handle({"HELLO|2|Ana", Ana}, 0);
-    for (int again = 0; again < 3; ++again) {
-        const Effects effects = host.Handle({"HELLO|2| Ana", Ana}, 1);
-        EXPECT_EQ(SentTo(Ana, effects), SentTo(Ana, first));
-        EXPECT_EQ(effects.size(), SentTo(Ana, first).size());
+    const struct {
+        double time;
+        bool answered;
+    } asked[] = {{0.5, false}, {1, true}, {1, false}, {1.9, false}, {2.2, true}, {2.3, false}};
+    for (const auto& [time, answered] : asked) {
+        const Effects effects = host.Handle({"HELLO|2| Ana", Ana}, time);
+        EXPECT_EQ(SentTo(Ana, effects), answered ? SentTo(Ana, first) : Texts{}) << time;
+        EXPECT_EQ(effects.size(), SentTo(Ana, effects).size()) << time;
     }
-    const Effects renamed = host.Handle({"HELLO|2|Ana2", Ana}, 2);
+    const Effects renamed = host.Handle({"HELLO|2|Ana2", Ana}, 2.4);
     EXPECT_EQ(SentTo(Edo, renamed), Texts{fmt::format("PLAYER|{}|Ana2", host.Players().rbegin()->first)});
 }
 
