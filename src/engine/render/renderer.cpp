@@ -19,13 +19,14 @@ struct Renderer::Passes {
         return *screenPost;
     }
 
-    void Draw(const Camera& camera, PostPass& post, const Destination& destination) {
-        scene.Draw(camera, post.Scene().AsDestination());
+    void Draw(const Camera& camera, PostPass& post, const Destination& destination, Lighting& lighting) {
+        scene.Draw(camera, post.Scene().AsDestination(), lighting);
         post.Develop(camera, destination);
     }
 
     Gpu gpu;
     ScenePass scene{gpu};
+    Lighting screenLighting{gpu};
     std::optional<PostPass> screenPost;
     OverlayPass overlay{gpu};
 };
@@ -49,7 +50,7 @@ void Renderer::DrawFrame(Int2 screenSize, const DrawList& overlay, float resolut
     if (const Camera* camera = Camera::Main()) {
         const float scale = std::min(Quality::Current().renderScale, gpu.device.maxRenderScale) * resolutionFactor;
         const Int2 sceneSize = glm::max(Int2(glm::round(Vec2(_screenSize) * scale)), 1);
-        _passes->Draw(*camera, _passes->ScreenPost(sceneSize), screen);
+        _passes->Draw(*camera, _passes->ScreenPost(sceneSize), screen, _passes->screenLighting);
     } else {
         screen.Use();
         glClearColor(0, 0, 0, 1);
@@ -77,9 +78,11 @@ Bitmap Renderer::Photograph(const Camera& camera, Int2 size) {
     gpu.resources.Refresh(Quality::Current());
     const ColorTarget picture(size, GL_RGBA8);
     {
-        // Photographs can be large, so their targets are as small and as short-lived as they may be.
+        // Photographs can be large, so their targets are as small and as short-lived as they may be. Their shadow maps
+        // are their own too, and leave the screen's as they were.
         PostPass post(gpu, size, camera.postProcessing ? gpu.device.sceneFormat : GL_SRGB8_ALPHA8, _passes->Samples());
-        _passes->Draw(camera, post, picture.AsDestination());
+        Lighting lighting(gpu);
+        _passes->Draw(camera, post, picture.AsDestination(), lighting);
     }
     return picture.AsDestination().Read();
 }

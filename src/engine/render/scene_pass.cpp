@@ -60,9 +60,9 @@ Features FeaturesOf(const DrawQueue::Draw& draw, Features light, bool detailed) 
 }  // namespace
 
 ScenePass::ScenePass(Gpu& gpu)
-    : _gpu(gpu), _meshes(gpu), _lighting(gpu), _submitter(gpu), _effects(gpu), _roofs(gpu), _mottle(MakeMottle()) {}
+    : _gpu(gpu), _meshes(gpu), _submitter(gpu), _effects(gpu), _roofs(gpu), _mottle(MakeMottle()) {}
 
-void ScenePass::Draw(const Camera& camera, const Destination& target) {
+void ScenePass::Draw(const Camera& camera, const Destination& target, Lighting& lighting) {
     const Quality& quality = Quality::Current();
     const View view = ViewOf(camera, target.size);
     _meshes.Gather(view, quality.detailBias * (quality.level == QualityLevel::Low ? LowDetailShare : 1));
@@ -72,7 +72,7 @@ void ScenePass::Draw(const Camera& camera, const Destination& target) {
     frame.viewProjection = view.ViewProjection(1, FarDepth());
     frame.fog = {Vec3(Environment::Current().fog.color.Linear()), FogDensity()};
     frame.mottleOrigin = {glm::mod(view.position, MottlePeriod), 0};
-    _lightFeatures = _lighting.Prepare(view, target.size, quality.shadows && camera.shadows, _meshes, frame);
+    _lightFeatures = lighting.Prepare(view, target.size, quality.shadows && camera.shadows, _meshes, frame);
     const std::vector<EffectQueue::Draw> effects = _effects.Load(view);
     if (std::ranges::any_of(effects, &EffectQueue::Draw::outdoorsOnly)) _roofs.Update(view, _meshes, frame);
 

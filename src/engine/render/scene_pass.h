@@ -15,7 +15,8 @@ class ScenePass {
 public:
     explicit ScenePass(Gpu& gpu);
 
-    void Draw(const Camera& camera, const Destination& target);
+    /// Lit through the given lighting, whose shadow maps are kept for the next picture from that camera.
+    void Draw(const Camera& camera, const Destination& target, Lighting& lighting);
 
 private:
     void ReadTexturesAhead(std::span<const DrawQueue::Draw> draws) const;
@@ -27,7 +28,6 @@ private:
 
     Gpu& _gpu;
     SceneMeshes _meshes;
-    Lighting _lighting;
     MeshSubmitter _submitter;
     EffectQueue _effects;
     RoofMap _roofs;

@@ -235,6 +235,22 @@ TEST_F(RendererTest, EveryKindOfLightCastsShadowsThatFollowTheirCaster) {
     }
 }
 
+TEST_F(RendererTest, APhotographLeavesTheScreenItsKeptShadows) {
+    AddSquare({0, 0, 10}, Vec3{40}, Matte());
+    AddLight({1, 1, 4}, {0, 0, 1}, {.type = LightType::Directional, .intensity = 3, .castsShadows = true});
+    AddSquare({0, 0, 8}, Vec3{1}, Matte()).shadows = Shadows::Only;
+    Look();
+    Look();
+    const int keptShadows = app.Stats().drawCalls;
+
+    Camera& elsewhere = Node::Create("elsewhere", {500, 0, 0}).Add<Camera>();
+    elsewhere.SetEnabled(false);
+    elsewhere.Photograph({40, 40});
+    Look();
+    EXPECT_EQ(app.Stats().drawCalls, keptShadows);
+    EXPECT_TRUE(IsAbout(At({0, 0, 10}), Black));
+}
+
 TEST_F(RendererTest, EachQualityShadowsItsNumberOfLocalLightsThroughEveryChangeOfLevel) {
     // Three lamps, each too short to reach the others' patches of the wall, and a caster before each.
     AddSquare({0, 0, 10}, Vec3{40}, Matte());

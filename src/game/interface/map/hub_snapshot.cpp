@@ -1,5 +1,6 @@
 // The hub's map is a photograph: taken from above in daylight, with nobody in it, and graded to read like a map. It is
-// taken in strips, one to a frame: all at once would stall the start of a game and need some 80 MB of render targets.
+// taken in narrow strips, one to a frame: all at once would stall the start of a game and need some 80 MB of render
+// targets, and even a wide strip costs the main thread as much as the frame itself.
 
 #include <array>
 
@@ -23,7 +24,7 @@ namespace {
 
 /// A scene's first frames are busy enough.
 constexpr int SettlingFrames = 2;
-constexpr int StripRows = 320;
+constexpr int StripRows = 64;
 constexpr float CameraHeight = 220;
 constexpr CameraSettings FromAbove{
     .nearPlane = 1, .farPlane = 400, .background = Color{0.16f, 0.2f, 0.14f}, .postProcessing = false};
