@@ -12,6 +12,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/quality.h"
 #include "engine/graphics/skinned_renderer.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/node.h"
 #include "game/characters/body/npc_base.h"
 #include "game/characters/player/player_controller.h"
@@ -138,11 +139,22 @@ TexturePtr TakeNextStrip() {
     return picture.height < size.y ? nullptr : ShareForDrawing(std::exchange(picture, {}), {.repeats = false});
 }
 
+/// One strip a frame, however many views wait. The finished picture is handed over a frame later, since its upload
+/// is as much work as a frame.
+TexturePtr Develop() {
+    static int64_t lastFrame = -1;
+    static TexturePtr finished;
+    if (std::exchange(lastFrame, Clock::Frame()) == Clock::Frame()) return nullptr;
+    if (finished) return std::exchange(finished, nullptr);
+    finished = TakeNextStrip();
+    return nullptr;
+}
+
 }  // namespace
 
 Routine MapData::Build() {
     for (int frame = 0; !Snapshot; ++frame) {
-        if (frame >= SettlingFrames) Snapshot = TakeNextStrip();
+        if (frame >= SettlingFrames) Snapshot = Develop();
         co_await NextFrame();
     }
 }

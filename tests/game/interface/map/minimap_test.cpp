@@ -5,6 +5,7 @@
 #include "engine/graphics/effect.h"
 #include "engine/graphics/environment.h"
 #include "engine/graphics/light.h"
+#include "engine/scene/clock.h"
 #include "game/geometry/mats.h"
 #include "game/geometry/primitives.h"
 #include "game/interface/map/map_data.h"
@@ -13,6 +14,19 @@
 
 namespace mt {
 namespace {
+
+/// Waits for the hub's map as that many views would.
+class MapWaiters : public Component {
+public:
+    explicit MapWaiters(int count) : _count(count) {}
+
+private:
+    void Start() override {
+        for (int i = 0; i < _count; ++i) Run(MapData::Build());
+    }
+
+    int _count;
+};
 
 Widget& Part(std::string_view name) {
     return *Scene::Find<Minimap>()->Owner().FindDescendant(name)->Get<Widget>();
@@ -76,6 +90,24 @@ TEST(HubSnapshot, ShowsTheGroundTheRightWayRoundWithNobodyOnIt) {
     EXPECT_EQ(Light::All.Count(), lights);
     EXPECT_GE(Effect::All.Count(), effects);
     EXPECT_TRUE(Environment::Current().fog.enabled);
+}
+
+TEST(HubSnapshot, IsTakenAStripAFrameHoweverManyViewsWait) {
+    GameSession game(Output::OffScreen, {320, 180});
+    game.Play();
+    const auto taken = [] { return MapData::Snapshot != nullptr; };
+    ASSERT_TRUE(game.RunUntil(taken));
+    const auto framesToRetake = [&](int views) {
+        MapData::Snapshot = nullptr;
+        Node& waiting = Node::Create("cekaonica");
+        waiting.Add<MapWaiters>(views);
+        const int64_t start = Clock::Frame();
+        EXPECT_TRUE(game.RunUntil(taken));
+        waiting.Destroy();
+        return Clock::Frame() - start;
+    };
+    const int64_t byOne = framesToRetake(1);
+    EXPECT_EQ(framesToRetake(3), byOne);
 }
 
 }  // namespace
