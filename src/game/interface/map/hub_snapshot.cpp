@@ -23,8 +23,8 @@
 namespace mt {
 namespace {
 
-/// A scene's first frames are busy enough.
-constexpr int SettlingFrames = 2;
+/// A scene's first pictures cost the most, so the strips wait until they are drawn.
+constexpr int SettlingFrames = 10;
 constexpr int StripRows = 64;
 constexpr float CameraHeight = 220;
 constexpr CameraSettings FromAbove{
