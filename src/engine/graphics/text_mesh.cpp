@@ -78,8 +78,9 @@ void TextMesh::Paint() {
     _picture = Rect::Between(Vec2(-Margin) / pixelsPerEm, Vec2(pixels - Margin) / pixelsPerEm);
     _paintedText = text;
     _paintedBold = bold;
-    SetMaterial(Share(Material{
-        .shading = Shading::Unlit, .blend = Blend::Alpha, .baseMap = Share(std::move(picture), {.repeats = false})}));
+    SetMaterial(Share(Material{.shading = Shading::Unlit,
+                               .blend = Blend::Alpha,
+                               .baseMap = ShareForDrawing(std::move(picture), {.repeats = false})}));
 }
 
 void TextMesh::BuildQuads(const Viewpoint& from, std::vector<EffectQuad>& quads) {
