@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui.h"
 #include "game/core/settings/settings.h"
 #include "game/geometry/mats.h"
 #include "game/geometry/primitives.h"
@@ -31,8 +32,20 @@ constexpr Vec3 CameraOffset{0, 0.5f, -3};
 constexpr Int2 PhotoSize{64, 36};
 /// Large enough for two steps of bloom, which draw with other shaders than the first.
 constexpr Int2 YardPhotoSize{128, 72};
-/// The steps of the yard's rehearsal before its groups of drawables.
-constexpr size_t EmptyYardSteps = 2;
+/// The photographs of the empty yard that come before its drawables, a few shaders a frame.
+struct EmptyYardShot {
+    bool sky = true;
+    bool smoothEdges = true;
+    bool screenSized = false;
+};
+constexpr EmptyYardShot EmptyYard[] = {
+    {.sky = false, .smoothEdges = false},  // bloom and grading
+    {},                                    // the sky, and the smoothing of edges
+    // The first picture as large as the screen costs a few tenths of a second more than later ones, besides its
+    // shaders; an empty one costs the least.
+    {.screenSized = true},
+};
+constexpr size_t EmptyYardSteps = std::size(EmptyYard);
 constexpr float FromAboveHalfHeight = 2;
 /// The interface's pictures and round clip, as the minimap has them: small, all but clear, and there for as long as
 /// the menu.
@@ -209,15 +222,18 @@ void ShaderRehearsal::HideYard() {
 void ShaderRehearsal::RehearseYard() {
     Camera& view = _yard->View();
     const CameraSettings settings = view;
-    if (_yardStep == 0) {
-        view.background = Colors::Black;
-        view.smoothEdges = false;
-    } else if (_yardStep >= EmptyYardSteps) {
+    Int2 size = YardPhotoSize;
+    if (_yardStep < EmptyYardSteps) {
+        const EmptyYardShot& shot = EmptyYard[_yardStep];
+        if (!shot.sky) view.background = Colors::Black;
+        view.smoothEdges &= shot.smoothEdges;
+        if (shot.screenSized) size = glm::max(Int2(Ui::ScreenSize()), YardPhotoSize);
+    } else {
         for (const Ref<Drawable>& drawable : _yardGroups[_yardStep - EmptyYardSteps]) {
             if (drawable) drawable->SetEnabled(true);
         }
     }
-    view.Photograph(YardPhotoSize);
+    view.Photograph(size);
     static_cast<CameraSettings&>(view) = settings;
     if (++_yardStep < EmptyYardSteps + _yardGroups.size()) return;
     _yard->Reveal();

@@ -40,7 +40,7 @@ private:
     void AddPictures();
     /// Hides the yard's drawables, in groups that draw alike.
     void HideYard();
-    /// One step a frame: the empty yard without the sky and the smoothing of edges, then with them, then each group.
+    /// One step a frame: photographs of the empty yard, then one with each group more.
     void RehearseYard();
     /// Draws one pairing.
     void Take(size_t take);
