@@ -4,6 +4,7 @@
 #include "engine/base/tasks.h"
 #include "engine/graphics/texture.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "game/core/flow/scenes.h"
@@ -63,7 +64,12 @@ private:
 
     bool Save(std::string_view name) {
         const std::filesystem::path file = _folder / fmt::format("{}.png", name);
-        const std::string error = _rig.App().Capture().SavePng(file);
+        // The pictures that come in a band a frame are whole first.
+        Bitmap picture = _rig.App().Capture();
+        while (Application::Graphics() && Application::Graphics()->Stats().picturesComingIn > 0) {
+            picture = _rig.App().Capture();
+        }
+        const std::string error = picture.SavePng(file);
         error.empty() ? Log::Info("{}", file.string()) : Log::Error("Cannot write {}: {}", file.string(), error);
         return error.empty();
     }

@@ -66,6 +66,7 @@ Bitmap Renderer::ReadScreen() const {
 FrameStats Renderer::Stats() const {
     FrameStats stats = _passes->gpu.stats;
     stats.programs = _passes->gpu.shaders.Count();
+    stats.picturesComingIn = _passes->gpu.resources.ComingIn();
     return stats;
 }
 

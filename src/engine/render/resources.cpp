@@ -8,6 +8,10 @@ namespace mt {
 namespace {
 
 constexpr float NoLeastLevel = -1000;
+/// Larger pictures come in bands: the driver's first touch of fresh memory is what costs.
+constexpr int MostPixelsAtOnce = 1 << 21;
+constexpr int BandPixels = 1 << 19;
+constexpr int BandsAPicture = 1;
 
 Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
     const auto mean = [&](uint8_t Pixel::*channel) {
@@ -39,7 +43,9 @@ void FillLevels(const Bitmap& bitmap, bool mipMaps, int level = 0) {
 }  // namespace
 
 Resources::Resources(const Device& device)
-    : _device(device), _white(Share(Bitmap::Filled(1, 1, ToPixel(Colors::White)), SpriteSampling)) {}
+    : _device(device),
+      _white(Share(Bitmap::Filled(1, 1, ToPixel(Colors::White)), SpriteSampling)),
+      _clear(Share(Bitmap::Filled(1, 1, Pixel{0, 0, 0, 0}), SpriteSampling)) {}
 
 const GpuMesh& Resources::Of(const MeshPtr& mesh) {
     return _meshes.try_emplace(mesh.get(), mesh).first->second.copy;
@@ -49,6 +55,7 @@ GLuint Resources::Of(const TexturePtr& texture) {
     if (!texture || texture->Width() == 0) return Of(_white);
     TextureCopy& entry = _textures[texture.get()];
     if (entry.revision != texture->Revision()) Fill(entry, texture);
+    if (entry.rowsFilled < texture->Height() && !FillBand(entry, *texture)) return Of(_clear);
     return entry.copy;
 }
 
@@ -59,11 +66,19 @@ void Resources::ReadAhead(std::vector<const Texture*> textures) const {
     Tasks::ForEach(static_cast<int>(textures.size()), [&](int i) { textures[i]->Pixels(); });
 }
 
+int Resources::ComingIn() const {
+    return static_cast<int>(std::ranges::count_if(_textures, [](const auto& entry) {
+        const auto& [original, copy] = entry;
+        return !copy.original.expired() && copy.rowsFilled < original->Height();
+    }));
+}
+
 void Resources::Refresh(const Quality& quality) {
     const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
     std::erase_if(_meshes, isOrphan);
     std::erase_if(_textures, isOrphan);
 
+    _bandsLeft = BandsAPicture;
     const bool anisotropic = quality.anisotropicFiltering && _device.maxAnisotropy > 1;
     if (_halfSize == quality.halfSizeTextures && _anisotropic == anisotropic) return;
     _halfSize = quality.halfSizeTextures;
@@ -76,8 +91,30 @@ void Resources::Fill(TextureCopy& entry, const TexturePtr& texture) const {
     entry.revision = texture->Revision();
     entry.sampling = texture->HowSampled();
     ApplySampling(entry);  // First, so that the driver sets no room aside for mip maps that never come.
-    FillLevels(texture->Pixels(), entry.sampling.mipMaps);
+    const Bitmap& bitmap = texture->Pixels();
+    if (std::ssize(bitmap.pixels) > MostPixelsAtOnce) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        entry.rowsFilled = 0;
+        return;
+    }
+    FillLevels(bitmap, entry.sampling.mipMaps);
+    entry.rowsFilled = bitmap.height;
     texture->OnUploaded();
+}
+
+bool Resources::FillBand(TextureCopy& entry, Texture& texture) {
+    if (_bandsLeft == 0) return false;
+    --_bandsLeft;
+    const Bitmap& bitmap = texture.Pixels();
+    const int rows = std::min(std::max(BandPixels / bitmap.width, 1), bitmap.height - entry.rowsFilled);
+    Bind(Sampler::Setup, entry.copy);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, entry.rowsFilled, bitmap.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &bitmap.pixels[static_cast<size_t>(entry.rowsFilled) * bitmap.width]);
+    entry.rowsFilled += rows;
+    if (entry.rowsFilled < bitmap.height) return false;
+    if (entry.sampling.mipMaps) FillLevels(Halved(bitmap), true, 1);
+    texture.OnUploaded();
+    return true;
 }
 
 void Resources::ApplySampling(const TextureCopy& entry) const {

@@ -15,11 +15,15 @@ public:
     explicit Resources(const Device& device);
 
     const GpuMesh& Of(const MeshPtr& mesh);
-    /// Plain white for null.
+    /// Plain white for null. A picture so large that its upload would stall a frame comes in bands over several
+    /// frames, and until it is whole it shows clear.
     GLuint Of(const TexturePtr& texture);
 
     /// Has the workers read the files of those textures that have no copy yet, all at once. Nulls are skipped.
     void ReadAhead(std::vector<const Texture*> textures) const;
+
+    /// Large pictures that are not yet whole.
+    int ComingIn() const;
 
     /// Call before each picture. Frees what is no longer used.
     void Refresh(const Quality& quality);
@@ -36,14 +40,19 @@ private:
         GlTexture copy;
         Sampling sampling;
         int revision = -1;
+        int rowsFilled = 0;
     };
 
     void Fill(TextureCopy& entry, const TexturePtr& texture) const;
+    /// The next band of a large picture, if this picture has room for one. True once the picture is whole.
+    bool FillBand(TextureCopy& entry, Texture& texture);
     /// Leaves the copy bound.
     void ApplySampling(const TextureCopy& entry) const;
 
     const Device& _device;
     TexturePtr _white;
+    TexturePtr _clear;
+    int _bandsLeft = 0;  ///< For this picture.
     bool _halfSize = false;
     bool _anisotropic = false;
     // The weak pointers keep their originals' addresses from being used again, since both lie in one allocation.

@@ -110,6 +110,23 @@ TEST_F(RendererTest, TexturesThatGaveUpTheirPixelsKeepTheirMipMapsThroughAChange
     EXPECT_EQ(material->baseMap->Pixels().pixels, stripes.pixels) << "a file is read again";
 }
 
+TEST_F(RendererTest, APictureTooLargeForAFrameShowsClearUntilItHasComeInWhole) {
+    Bitmap halves = Bitmap::Filled(2048, 1200, Red);
+    std::fill(halves.pixels.begin() + std::ssize(halves.pixels) / 2, halves.pixels.end(), Green);
+    const MaterialPtr material = Unlit(White);
+    material->baseMap = ShareForDrawing(std::move(halves));
+    AddSquare({0, 0, 1}, Vec3{1}, material);
+    int frames = 1;
+    for (Look(); IsAbout(At({0, -0.3f, 1}), Black) && frames < 30; ++frames) {
+        EXPECT_EQ(app.Stats().picturesComingIn, 1);
+        Look();
+    }
+    EXPECT_GT(frames, 2);
+    EXPECT_EQ(app.Stats().picturesComingIn, 0);
+    EXPECT_TRUE(IsAbout(At({0, -0.3f, 1}), Red));
+    EXPECT_TRUE(IsAbout(At({0, 0.3f, 1}), Green));
+}
+
 TEST_F(RendererTest, NarrowStripsAreLeftOutOfADistantBatchAndComeBackNearby) {
     const MaterialPtr white = Unlit(White);
     AddSquare({5, 0, 20}, {4, 4, 1}, white);
