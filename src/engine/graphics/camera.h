@@ -28,7 +28,8 @@ struct CameraSettings {
     std::optional<Color> background{};  ///< Shown in place of the sky.
     bool shadows = true;
     bool postProcessing = true;
-    bool smoothEdges = false;  ///< Anti-aliasing as a filter, used where there is no multisampling.
+    /// Anti-aliasing as a filter, used where multisampling is asked for and the device has none.
+    bool smoothEdges = false;
 };
 
 /// Looks along its node's forward. The screen shows the main camera; a disabled camera can still take photographs.

@@ -1,5 +1,6 @@
 #include "engine/render/post_pass.h"
 
+#include "engine/graphics/quality.h"
 #include "engine/scene/clock.h"
 
 namespace mt {
@@ -25,7 +26,9 @@ PostPass::PostPass(Gpu& gpu, Int2 sceneSize, GLenum sceneFormat, int samples)
 void PostPass::Develop(const Camera& camera, const Destination& destination) {
     const ColorTarget& scene = _scene.Resolve();
     const PostSettings* settings = PostProcessing::All.Find([&](const auto&) { return camera.postProcessing; });
-    if (!camera.smoothEdges || _scene.Samples() > 1) return Grade(scene, settings, destination);
+    // The filter stands in for multisampling that was asked for and that the device cannot give.
+    const bool smooths = camera.smoothEdges && Quality::Current().samples > 1 && _scene.Samples() == 1;
+    if (!smooths) return Grade(scene, settings, destination);
 
     if (!_graded) _graded.emplace(scene.Size(), GL_RGBA8);
     Grade(scene, settings, _graded->AsDestination());

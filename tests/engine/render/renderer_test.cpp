@@ -91,6 +91,19 @@ TEST_F(RendererTest, RightIsPlusXUpIsPlusYAndRowZeroOfATextureIsAtTheBottom) {
     EXPECT_TRUE(IsAbout(picture.At(10, 10), Green));
 }
 
+TEST_F(RendererTest, EdgesAreSmoothedOnlyWhereAntiAliasingIsAskedFor) {
+    camera.smoothEdges = true;
+    stage.AddChild("tilted", {0, 0, 1}, glm::angleAxis(Radians(20), Axis::Forward))
+        .Add<MeshRenderer>(square, Unlit(White));
+    const auto smoothed = [&](int samples) {
+        Quality::Current().samples = samples;
+        Look();
+        return std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225; });
+    };
+    EXPECT_EQ(smoothed(1), 0);
+    EXPECT_GT(smoothed(4), 40);
+}
+
 TEST_F(RendererTest, TexturesThatGaveUpTheirPixelsKeepTheirMipMapsThroughAChangeOfQuality) {
     Bitmap stripes = Bitmap::Filled(512, 256, Black);
     for (size_t i = 0; i < stripes.pixels.size(); i += 2) stripes.pixels[i] = Red;
