@@ -84,8 +84,9 @@ TEST(Resources, LoopsJoinWithoutAClick) {
         EXPECT_GE(clip->Duration(), name.starts_with("muzika") ? 60 : 10) << name;
 
         // A click is a sharper bend in the wave than any in the moments before and after it.
-        const int count = static_cast<int>(clip->samples.size());
-        const auto at = [&](int frame) { return clip->samples[(frame * clip->channels + count) % count]; };
+        const std::vector<int16_t> samples = clip->ReadFrames(0, clip->Frames());
+        const int count = static_cast<int>(samples.size());
+        const auto at = [&](int frame) { return samples[(frame * clip->channels + count) % count]; };
         const auto bend = [&](int frame) { return std::abs(at(frame - 1) - 2 * at(frame) + at(frame + 1)); };
         int sharpestNearby = 0;
         for (int frame = 2; frame < 200; ++frame)

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/files.h"
 #include "engine/base/math.h"
@@ -20,6 +21,10 @@ constexpr uint32_t PcmEncoding = 1;
 constexpr uint32_t ExtendedEncoding = 0xFFFE;  ///< The real encoding follows further on.
 constexpr size_t ExtendedEncodingAt = 24;
 constexpr uint32_t HighestSampleRate = 384000;
+/// Where a file's headers are looked for.
+constexpr size_t HeadBytes = 64 << 10;
+/// A longer clip, such as a piece of music or a long loop, is read from its file while it plays.
+constexpr size_t MostBytesInMemory = 1 << 20;
 
 uint32_t LittleEndian(std::string_view bytes, size_t at, size_t size) {
     uint32_t value = 0;
@@ -27,13 +32,19 @@ uint32_t LittleEndian(std::string_view bytes, size_t at, size_t size) {
     return value;
 }
 
-/// Empty when the file has no such chunk or ends inside it.
-std::string_view FindChunk(std::string_view file, std::string_view id) {
-    for (size_t at = FileHeaderSize; at + ChunkHeaderSize <= file.size();) {
+struct Chunk {
+    size_t body = 0;
+    size_t size = 0;
+};
+
+/// Looks through the chunk headers within `head`, the start of a file of `fileSize` bytes. Empty when the file has no
+/// such chunk or ends inside it.
+std::optional<Chunk> FindChunk(std::string_view head, size_t fileSize, std::string_view id) {
+    for (size_t at = FileHeaderSize; at + ChunkHeaderSize <= head.size();) {
         const size_t body = at + ChunkHeaderSize;
-        const size_t size = LittleEndian(file, at + id.size(), 4);
-        if (size > file.size() - body) break;
-        if (file.substr(at, id.size()) == id) return file.substr(body, size);
+        const size_t size = LittleEndian(head, at + id.size(), 4);
+        if (size > fileSize - body) break;
+        if (head.substr(at, id.size()) == id) return Chunk{body, size};
         at = body + size + size % 2;
     }
     return {};
@@ -43,6 +54,37 @@ bool IsPcm(std::string_view format) {
     if (format.size() < FormatSize) return false;
     const bool extended = LittleEndian(format, 0, 2) == ExtendedEncoding && format.size() >= ExtendedEncodingAt + 2;
     return LittleEndian(format, extended ? ExtendedEncodingAt : 0, 2) == PcmEncoding;
+}
+
+/// A clip without its samples, but with where they lie in the file; empty for a file that is no such clip.
+std::optional<SoundClip> ReadHeader(std::string_view head, size_t fileSize) {
+    if (head.size() < FileHeaderSize || !head.starts_with("RIFF") || head.substr(8, 4) != "WAVE") return {};
+    const std::optional<Chunk> formatChunk = FindChunk(head, fileSize, "fmt ");
+    if (!formatChunk || formatChunk->body + formatChunk->size > head.size()) return {};
+    const std::string_view format = head.substr(formatChunk->body, formatChunk->size);
+    if (!IsPcm(format)) return {};
+
+    const uint32_t channels = LittleEndian(format, 2, 2);
+    const uint32_t sampleRate = LittleEndian(format, 4, 4);
+    const uint32_t bits = LittleEndian(format, 14, 2);
+    if (channels < 1 || channels > 2 || sampleRate < 1 || sampleRate > HighestSampleRate) return {};
+    if (bits != 16 && bits != 24) return {};
+
+    const std::optional<Chunk> data = FindChunk(head, fileSize, "data");
+    const int stride = static_cast<int>(bits / 8);
+    const size_t frames = data ? data->size / (stride * channels) : 0;
+    if (frames == 0) return {};
+    return SoundClip{.sampleRate = static_cast<int>(sampleRate),
+                     .channels = static_cast<int>(channels),
+                     .source = SoundClip::Source{.offset = data->body, .bytesPerSample = stride, .frames = frames}};
+}
+
+/// Each sample's top two bytes are kept. The file's byte order is the machine's.
+std::vector<int16_t> ToSamples(std::string_view bytes, int bytesPerSample) {
+    static_assert(std::endian::native == std::endian::little);
+    std::vector<int16_t> samples(bytes.size() / bytesPerSample);
+    for (size_t i = 0; i < samples.size(); ++i) std::memcpy(&samples[i], &bytes[(i + 1) * bytesPerSample - 2], 2);
+    return samples;
 }
 
 }  // namespace
@@ -56,29 +98,44 @@ SoundClipPtr MakeSoundClip(std::span<const float> samples, int sampleRate) {
     return std::make_shared<SoundClip>(std::move(clip));
 }
 
+std::vector<int16_t> SoundClip::ReadFrames(size_t first, size_t count) const {
+    first = std::min(first, Frames());
+    count = std::min(count, Frames() - first);
+    if (!source) {
+        const auto from = samples.begin() + static_cast<ptrdiff_t>(first * channels);
+        return {from, from + static_cast<ptrdiff_t>(count * channels)};
+    }
+    const size_t frameBytes = static_cast<size_t>(source->bytesPerSample) * channels;
+    const std::optional<std::string> bytes =
+        Files::ReadPart(source->file, source->offset + first * frameBytes, count * frameBytes);
+    if (!bytes) return {};
+    // Whole frames only, should the file have been cut short since it was opened.
+    return ToSamples(std::string_view(*bytes).substr(0, bytes->size() / frameBytes * frameBytes),
+                     source->bytesPerSample);
+}
+
 SoundClipPtr DecodeWav(std::string_view file) {
-    if (file.size() < FileHeaderSize || !file.starts_with("RIFF") || file.substr(8, 4) != "WAVE") return nullptr;
-    const std::string_view format = FindChunk(file, "fmt ");
-    if (!IsPcm(format)) return nullptr;
-
-    const uint32_t channels = LittleEndian(format, 2, 2);
-    const uint32_t sampleRate = LittleEndian(format, 4, 4);
-    const uint32_t bits = LittleEndian(format, 14, 2);
-    if (channels < 1 || channels > 2 || sampleRate < 1 || sampleRate > HighestSampleRate) return nullptr;
-    if (bits != 16 && bits != 24) return nullptr;
-
-    const std::string_view data = FindChunk(file, "data");
-    const size_t stride = bits / 8;
-    SoundClip clip{.sampleRate = static_cast<int>(sampleRate), .channels = static_cast<int>(channels)};
-    clip.samples.resize(data.size() / (stride * channels) * channels);
-    // Each sample's top two bytes are kept. The file's byte order is the machine's.
-    static_assert(std::endian::native == std::endian::little);
-    for (size_t i = 0; i < clip.samples.size(); ++i) std::memcpy(&clip.samples[i], &data[(i + 1) * stride - 2], 2);
-    return clip.samples.empty() ? nullptr : std::make_shared<SoundClip>(std::move(clip));
+    std::optional<SoundClip> clip = ReadHeader(file, file.size());
+    if (!clip) return nullptr;
+    const SoundClip::Source where = *std::exchange(clip->source, std::nullopt);
+    clip->samples = ToSamples(file.substr(where.offset, where.frames * where.bytesPerSample * clip->channels),
+                              where.bytesPerSample);
+    return std::make_shared<SoundClip>(std::move(*clip));
 }
 
 SoundClipPtr LoadSoundClip(std::string_view resource) {
-    const std::optional<std::string> file = Files::Read(Paths::Data() / fmt::format("{}.wav", resource), MostBytes);
+    const std::filesystem::path path = Paths::Data() / fmt::format("{}.wav", resource);
+    size_t size = 0;
+    const std::optional<std::string> head = Files::ReadPart(path, 0, HeadBytes, &size);
+    if (!head) return nullptr;
+    if (head->size() == size) return DecodeWav(*head);
+    // A file whose samples are not found near its start is read whole, as a short one is.
+    std::optional<SoundClip> clip = ReadHeader(*head, size);
+    if (clip && clip->Frames() * clip->channels * clip->source->bytesPerSample > MostBytesInMemory) {
+        clip->source->file = path;
+        return std::make_shared<SoundClip>(std::move(*clip));
+    }
+    const std::optional<std::string> file = Files::Read(path, MostBytes);
     return file ? DecodeWav(*file) : nullptr;
 }
 

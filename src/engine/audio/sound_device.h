@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/audio/sound_clip.h"
 #include "engine/base/math.h"
@@ -21,17 +22,25 @@ public:
         bool loop;
     };
 
-    Voice(unsigned source, SoundClipPtr clip) : _source(source), _clip(std::move(clip)) {}
+    Voice(unsigned source, SoundClipPtr clip);
     Voice(const Voice&) = delete;
     ~Voice();
 
     void Set(const Setting& setting);
     void Start();
+    /// Once a frame after `Start`: a clip that is read from its file is given its next samples.
+    void Feed();
     bool HasEnded() const;
 
 private:
+    /// Queues the buffer with the next samples of the file. False at the clip's end, unless it loops.
+    bool Queue(unsigned buffer);
+
     unsigned _source;
-    SoundClipPtr _clip;  ///< Keeps the device's copy from being freed.
+    SoundClipPtr _clip;              ///< Keeps the device's copy from being freed.
+    std::vector<unsigned> _buffers;  ///< Only for a clip that is read from its file, which the voice owns.
+    size_t _nextFrame = 0;
+    bool _loop = false;
 };
 
 /// The one output device. While none is open, every call does nothing.

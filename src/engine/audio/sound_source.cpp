@@ -32,6 +32,7 @@ void SoundSource::Advance(const Node* ears) {
         _voice->Start();
     } else if (_voice) {
         AimVoice(ears);
+        _voice->Feed();
         if (_voice->HasEnded()) Stop();
     } else if (!loop) {
         _secondsLeft -= Clock::RealDelta() * std::max(pitch, LowestPitch);

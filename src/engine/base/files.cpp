@@ -124,6 +124,24 @@ std::optional<std::string> Files::Read(const fs::path& path, std::size_t mostByt
     return content;
 }
 
+std::optional<std::string> Files::ReadPart(const fs::path& path, std::size_t offset, std::size_t count,
+                                           std::size_t* size) {
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    const auto whole = static_cast<std::size_t>(status.st_size);
+    if (size) *size = whole;
+    std::string content(offset < whole ? std::min(count, whole - offset) : 0, '\0');
+    for (std::size_t done = 0; done < content.size();) {
+        const ssize_t got =
+            pread(file.Number(), content.data() + done, content.size() - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return {};
+        done += static_cast<std::size_t>(got);
+    }
+    return content;
+}
+
 std::string Files::Write(const fs::path& path, std::string_view content) {
     const fs::path temporary = TemporaryPath(path, getpid());
     std::error_code error;

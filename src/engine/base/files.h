@@ -29,6 +29,10 @@ constexpr std::size_t MostFileBytes = std::size_t{1} << 30;
 /// device may never end) or holds more than `mostBytes`, which each caller chooses beyond what a sound file of its kind
 /// holds.
 std::optional<std::string> Read(const std::filesystem::path& path, std::size_t mostBytes = MostFileBytes);
+/// Up to `count` bytes from `offset` on, fewer at the file's end. Empty as `Read` is; its size, when asked for, is that
+/// of the whole file.
+std::optional<std::string> ReadPart(const std::filesystem::path& path, std::size_t offset, std::size_t count,
+                                    std::size_t* size = nullptr);
 /// Writes a temporary file, syncs it, reads it back and only then renames it over `path`, so that a kill or a full
 /// disk leaves the old file whole. Makes missing folders.
 [[nodiscard]] std::string Write(const std::filesystem::path& path, std::string_view content);

@@ -3,6 +3,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_listener.h"
 #include "engine/audio/sound_source.h"
+#include "engine/base/files.h"
 #include "engine/scene/node.h"
 #include "support/test_app.h"
 
@@ -109,6 +110,70 @@ TEST(Sound, EndsByItsPitchInRealTimeWithOrWithoutADevice) {
         playFor(0.5f);
         EXPECT_FALSE(plain.IsPlaying()) << withDevice;
         EXPECT_TRUE(looping.IsPlaying()) << withDevice;
+    }
+}
+
+/// A 16-bit stereo WAV file of a tone that is loud for its first half and half as loud for its second.
+std::string SteppedTone(int rate, float seconds) {
+    using namespace std::string_literals;
+    const auto frames = static_cast<uint32_t>(static_cast<float>(rate) * seconds);
+    std::string file = "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\1\0\2\0"s;
+    const auto append = [&](uint32_t value, int bytes) { file.append(reinterpret_cast<const char*>(&value), bytes); };
+    append(rate, 4);
+    append(rate * 4, 4);
+    append(4, 2);
+    append(16, 2);
+    file += "data";
+    append(frames * 4, 4);
+    for (uint32_t i = 0; i < frames; ++i) {
+        const float level = i < frames / 2 ? 0.5f : 0.25f;
+        const auto sample = static_cast<int16_t>(level * INT16_MAX * std::sin(2 * Pi * 441 * i / rate));
+        append(static_cast<uint16_t>(sample), 2);
+        append(static_cast<uint16_t>(sample), 2);
+    }
+    return file;
+}
+
+TEST(Sound, ALongClipIsReadFromItsFileAsItPlaysLoopsAndEnds) {
+    const TemporaryFolder data;
+    Paths::SetData(data.Path());
+    ASSERT_EQ(Files::Write(data.Path() / "Audio" / "dugi.wav", SteppedTone(48000, 6)), "");
+    const SoundClipPtr clip = LoadSoundClip("Audio/dugi");
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->samples.empty()) << "a long clip is held whole in memory";
+    EXPECT_FLOAT_EQ(clip->Duration(), 6);
+
+    for (const bool loop : {false, true}) {
+        TestApp app;
+        ASSERT_TRUE(Mixer::OpenLoopback());
+        SoundSource& source = Node::Create("music").Add<SoundSource>();
+        source.clip = clip;
+        source.loop = loop;
+        source.Play();
+        app.Step();
+        // A quarter of a second a frame, so that the device plays through its whole queue more than once.
+        const auto levelAfter = [&](float seconds) {
+            float level = 0;
+            for (float t = 0; t < seconds; t += 0.25f) {
+                const std::vector<Vec2> samples = Mixer::RenderLoopback(0.25f);
+                level = 0;
+                for (const Vec2& sample : samples) level += sample.x * sample.x;
+                level = std::sqrt(level / static_cast<float>(samples.size()));
+                app.Step();
+            }
+            return level;
+        };
+        const float loud = levelAfter(1);
+        EXPECT_GT(loud, 0.2f) << loop;
+        EXPECT_NEAR(levelAfter(4) / loud, 0.5f, 0.05f) << loop;
+        const float afterTheEnd = levelAfter(1.5f);
+        if (loop) {
+            EXPECT_NEAR(afterTheEnd / loud, 1, 0.05f);
+            EXPECT_TRUE(source.IsPlaying());
+        } else {
+            EXPECT_EQ(afterTheEnd, 0);
+            EXPECT_FALSE(source.IsPlaying());
+        }
     }
 }
 
