@@ -8,7 +8,8 @@ namespace mt {
 namespace {
 
 constexpr float NoLeastLevel = -1000;
-/// Larger pictures come in bands: the driver's first touch of fresh memory is what costs.
+/// Larger pictures come in bands: the driver's first touch of fresh memory is what costs. Tiled surfaces are not
+/// pictures: they come at once, and never show clear.
 constexpr int MostPixelsAtOnce = 1 << 21;
 constexpr int BandPixels = 1 << 19;
 constexpr int BandsAPicture = 1;
@@ -92,7 +93,7 @@ void Resources::Fill(TextureCopy& entry, const TexturePtr& texture) const {
     entry.sampling = texture->HowSampled();
     ApplySampling(entry);  // First, so that the driver sets no room aside for mip maps that never come.
     const Bitmap& bitmap = texture->Pixels();
-    if (std::ssize(bitmap.pixels) > MostPixelsAtOnce) {
+    if (!entry.sampling.repeats && std::ssize(bitmap.pixels) > MostPixelsAtOnce) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         entry.rowsFilled = 0;
         return;

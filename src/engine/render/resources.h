@@ -15,8 +15,8 @@ public:
     explicit Resources(const Device& device);
 
     const GpuMesh& Of(const MeshPtr& mesh);
-    /// Plain white for null. A picture so large that its upload would stall a frame comes in bands over several
-    /// frames, and until it is whole it shows clear.
+    /// Plain white for null. A picture so large that its upload would stall a frame (one that is clamped at its
+    /// edges, not a tiled surface) comes in bands over several frames, and until it is whole it shows clear.
     GLuint Of(const TexturePtr& texture);
 
     /// Has the workers read the files of those textures that have no copy yet, all at once. Nulls are skipped.

@@ -127,8 +127,12 @@ TEST_F(RendererTest, APictureTooLargeForAFrameShowsClearUntilItHasComeInWhole) {
     Bitmap halves = Bitmap::Filled(2048, 1200, Red);
     std::fill(halves.pixels.begin() + std::ssize(halves.pixels) / 2, halves.pixels.end(), Green);
     const MaterialPtr material = Unlit(White);
-    material->baseMap = ShareForDrawing(std::move(halves));
     AddSquare({0, 0, 1}, Vec3{1}, material);
+    material->baseMap = Share(halves);
+    Look();
+    EXPECT_TRUE(IsAbout(At({0, -0.3f, 1}), Red)) << "a tiled surface comes at once";
+
+    material->baseMap = ShareForDrawing(std::move(halves), {.repeats = false});
     int frames = 1;
     for (Look(); IsAbout(At({0, -0.3f, 1}), Black) && frames < 30; ++frames) {
         EXPECT_EQ(app.Stats().picturesComingIn, 1);
