@@ -22,6 +22,8 @@ constexpr Vec3 Trees[] = {{9, 0, -2}, {12, 0, 3}, {-12, 0, 6}};
 constexpr Vec3 Puddles[] = {{1.5f, 0, 2}, {-2.5f, 0, 3}, {0.5f, 0, -2.5f}};
 constexpr float FigureYaw = 200;
 constexpr float SecondsBetweenGestures = 7;
+/// The first is part of the menu's first frame.
+constexpr int DressingUpdate = 2;
 
 struct Shot {
     float radius, height;
@@ -71,8 +73,15 @@ void MenuBackdrop::BuildYard() {
 
 void MenuBackdrop::AddFigure() {
     _orvan = Owner().AddChild("Orvan", {}, YawRotation(FigureYaw)).Add<CharacterAnim>();
+}
+
+void MenuBackdrop::DressFigure() {
     _orvan->Load("Orvan");
     Horns::Apply(_orvan.Get());
+}
+
+bool MenuBackdrop::Dressed() const {
+    return _updates > DressingUpdate;
 }
 
 void MenuBackdrop::AddCamera() {
@@ -98,6 +107,7 @@ void MenuBackdrop::Reveal() {
 }
 
 void MenuBackdrop::Update() {
+    if (++_updates == DressingUpdate) DressFigure();
     _t += Clock::Delta();
     _animT += Clock::Delta();
     if (_animT > SecondsBetweenGestures) {

@@ -16,6 +16,8 @@ public:
     static bool InView();
 
     CharacterAnim& Orvan() const { return *_orvan; }
+    /// True from the frame after the one in which the figure got its model, which was the menu's second.
+    bool Dressed() const;
     /// Photographs through it show the yard as the menu does.
     Camera& View() const { return *_view; }
 
@@ -30,6 +32,8 @@ public:
 private:
     void BuildYard();
     void AddFigure();
+    /// Its model takes a while to load, so the menu's first frame goes out without it.
+    void DressFigure();
     void AddCamera();
 
     void Update() override;
@@ -41,6 +45,7 @@ private:
     Ref<CharacterAnim> _orvan;
     float _t = 0;
     float _animT = 0;  ///< Since the figure's last idle gesture.
+    int _updates = 0;
 };
 
 }  // namespace mt

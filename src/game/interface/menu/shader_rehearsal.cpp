@@ -156,7 +156,6 @@ ShaderRehearsal& ShaderRehearsal::Create(Node& parent, MenuBackdrop& yard) {
     if (YardShown) return rehearsal;
     yard.Conceal();
     rehearsal._yard = yard;
-    rehearsal.HideYard();
     return rehearsal;
 }
 
@@ -220,6 +219,8 @@ void ShaderRehearsal::HideYard() {
 }
 
 void ShaderRehearsal::RehearseYard() {
+    if (!_yard->Dressed()) return;
+    if (_yardStep == 0) HideYard();
     Camera& view = _yard->View();
     const CameraSettings settings = view;
     Int2 size = YardPhotoSize;

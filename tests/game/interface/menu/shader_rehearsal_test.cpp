@@ -34,7 +34,6 @@ TEST(ShaderRehearsal, TheMenuShowsItsButtonsBeforeItsYardAndThenTheWholeYard) {
     EXPECT_TRUE(IsShowing("NOVA IGRA"));
     EXPECT_EQ(Camera::Main(), nullptr);
     EXPECT_LE(game.Stats().programs, 2) << "Only the interface's are needed at first.";
-    EXPECT_GT(HiddenInTheYard(), 0);
 
     ASSERT_TRUE(game.RunUntil(MenuBackdrop::InView, 10));
     EXPECT_NE(Camera::Main(), nullptr);
