@@ -40,7 +40,7 @@ Features Lighting::PrepareSun(const View& camera, bool shadows, SceneMeshes& mes
     frame.sunColor = sun->color.Linear() * sun->intensity;
     if (!shadows || !sun->castsShadows) return 0;
 
-    if (!_sunShadow) _sunShadow.emplace(_gpu);
+    if (!_sunShadow) _sunShadow.emplace(_gpu, _keepsShadows);
     _sunShadow->Update(camera, *sun, meshes, frame);
     return Feature::SunShadow | Feature::If(Quality::Current().level > QualityLevel::Low, Feature::FineShadows);
 }

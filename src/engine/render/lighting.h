@@ -9,7 +9,8 @@ namespace mt {
 /// Makes ready all the light of a picture: ambient light, the sun, the clusters and the shadow maps.
 class Lighting {
 public:
-    explicit Lighting(Gpu& gpu) : _gpu(gpu) {}
+    /// Without `keepsShadows`, for a picture that is taken once, the shadow maps keep nothing for a next one.
+    explicit Lighting(Gpu& gpu, bool keepsShadows = true) : _gpu(gpu), _keepsShadows(keepsShadows) {}
 
     /// Draws into targets of its own, binds its textures and fills in its part of `frame`. Returns the features that
     /// lit surfaces need for it.
@@ -22,6 +23,7 @@ private:
     Gpu& _gpu;
     LightClusters _clusters;
     // The maps are large, so they are made only once something needs them.
+    bool _keepsShadows;
     std::optional<SunShadow> _sunShadow;
     std::optional<LocalShadows> _localShadows;
 };

@@ -82,7 +82,7 @@ Bitmap Renderer::Photograph(const Camera& camera, Int2 size) {
         // Photographs can be large, so their targets are as small and as short-lived as they may be. Their shadow maps
         // are their own too, and leave the screen's as they were.
         PostPass post(gpu, size, camera.postProcessing ? gpu.device.sceneFormat : GL_SRGB8_ALPHA8, _passes->Samples());
-        Lighting lighting(gpu);
+        Lighting lighting(gpu, false);
         _passes->Draw(camera, post, picture.AsDestination(), lighting);
     }
     return picture.AsDestination().Read();

@@ -71,6 +71,14 @@ void ShadowLayers::Show(int layer, const View& view, DrawQueue casters, const Sh
     Draw(view, casters);
 }
 
+void ShadowLayers::Add(int layer, const View& view, DrawQueue casters) {
+    _layers[layer].shown.Add(casters.Sign().Value());
+    glBindFramebuffer(GL_FRAMEBUFFER, _layers[layer].framebuffer);
+    glViewport(0, 0, _size, _size);
+    glDepthMask(true);
+    Draw(view, casters);
+}
+
 void ShadowLayers::Draw(const View& view, DrawQueue& casters) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -102,7 +110,9 @@ View FollowingView::Around(Vec3 point, Quat direction, float reach, int pixels) 
     return {_center, direction, {Vec2{reach}, -depth, depth, true}, pixels};
 }
 
-SunShadow::SunShadow(Gpu& gpu) : _resting(gpu, GL_TEXTURE_2D, SunShadowSize), _all(gpu, GL_TEXTURE_2D, SunShadowSize) {}
+SunShadow::SunShadow(Gpu& gpu, bool keepsResting) : _all(gpu, GL_TEXTURE_2D, SunShadowSize) {
+    if (keepsResting) _resting.emplace(gpu, GL_TEXTURE_2D, SunShadowSize);
+}
 
 void SunShadow::Update(const View& camera, const Light& sun, SceneMeshes& meshes, FrameUniforms& frame) {
     const Lens& lens = camera.lens;
@@ -110,8 +120,13 @@ void SunShadow::Update(const View& camera, const Light& sun, SceneMeshes& meshes
     const float lead = lens.orthographic ? (lens.nearPlane + lens.farPlane) / 2 : SunLead;
     const Vec3 ahead = camera.position + camera.rotation * Axis::Forward * lead;
     const View view = _view.Around(ahead, sun.Owner().Rotation(), reach, SunShadowSize);
-    _resting.Show(0, view, meshes.Cull(view, Selection::RestingCasters));
-    _all.Show(0, view, meshes.Cull(view, Selection::MovingCasters), &_resting);
+    if (_resting) {
+        _resting->Show(0, view, meshes.Cull(view, Selection::RestingCasters));
+        _all.Show(0, view, meshes.Cull(view, Selection::MovingCasters), &*_resting);
+    } else {
+        _all.Show(0, view, meshes.Cull(view, Selection::RestingCasters));
+        _all.Add(0, view, meshes.Cull(view, Selection::MovingCasters));
+    }
     Bind(Sampler::SunShadow, _all.Texture());
 
     frame.sunShadowMatrix = IntoMap(view, camera);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/local_lights.h"
 #include "engine/render/scene_meshes.h"
 
@@ -15,6 +17,8 @@ public:
 
     /// Makes a layer show the casters: on top of what `under` shows, if that is given, which must be of the same size.
     void Show(int layer, const View& view, DrawQueue casters, const ShadowLayers* under = nullptr);
+    /// Adds casters to what a layer shows.
+    void Add(int layer, const View& view, DrawQueue casters);
 
 private:
     struct Layer {
@@ -45,13 +49,15 @@ private:
 /// by some metres; each frame only adds what moves.
 class SunShadow {
 public:
-    explicit SunShadow(Gpu& gpu);
+    /// Without `keepsResting`, what rests is drawn anew each time, into the same map as what moves: for a picture that
+    /// is taken once, and needs only the one map.
+    SunShadow(Gpu& gpu, bool keepsResting);
 
     /// Binds the map.
     void Update(const View& camera, const Light& sun, SceneMeshes& meshes, FrameUniforms& frame);
 
 private:
-    ShadowLayers _resting;
+    std::optional<ShadowLayers> _resting;
     ShadowLayers _all;
     FollowingView _view;
 };
