@@ -115,7 +115,8 @@ void MeasureGrowth(Rig& rig, double megabytesAtStart) {
     Drive(rig, track, frames);
     Settle(rig);
     Report("memory at the start", megabytesAtStart, "MB");
-    Report("memory after 20 reloads and a 20 km trip", ResidentMegabytes() / megabytesAtStart * 100, "% of the start");
+    Report("memory after 20 reloads and a 20 km trip", ResidentMegabytes() / megabytesAtStart * 100, "% of the start",
+           1);
 }
 
 }  // namespace
