@@ -54,9 +54,11 @@ void SyncFolder(const fs::path& path) {
     if (folder.IsOpen()) fsync(folder.Number());
 }
 
-bool IsRegularFile(const Descriptor& file) {
+/// The size of an open regular file; none for anything else, or for a file that is not open.
+std::optional<std::size_t> RegularFileSize(const Descriptor& file) {
     struct stat status {};
-    return fstat(file.Number(), &status) == 0 && S_ISREG(status.st_mode);
+    if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    return static_cast<std::size_t>(status.st_size);
 }
 
 fs::path TemporaryPath(const fs::path& path, pid_t owner) {
@@ -111,10 +113,10 @@ bool Files::Exists(const fs::path& path) {
 std::optional<std::string> Files::Read(const fs::path& path, std::size_t mostBytes) {
     // Not blocking, so that opening a pipe returns at once and the check below refuses it.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
-    if (!file.IsOpen() || !IsRegularFile(file)) return {};
+    const std::optional<std::size_t> size = RegularFileSize(file);
+    if (!size) return {};
     std::string content;
-    std::error_code unknownSize;
-    if (const auto size = fs::file_size(path, unknownSize); !unknownSize) content.reserve(std::min(size, mostBytes));
+    content.reserve(std::min(*size, mostBytes));
     char block[1 << 16];
     while (const ssize_t count = read(file.Number(), block, sizeof block)) {
         if (count < 0 && errno != EINTR) return {};
@@ -127,9 +129,9 @@ std::optional<std::string> Files::Read(const fs::path& path, std::size_t mostByt
 std::optional<std::string> Files::ReadPart(const fs::path& path, std::size_t offset, std::size_t count,
                                            std::size_t* size) {
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
-    struct stat status {};
-    if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
-    const auto whole = static_cast<std::size_t>(status.st_size);
+    const std::optional<std::size_t> regular = RegularFileSize(file);
+    if (!regular) return {};
+    const std::size_t whole = *regular;
     if (size) *size = whole;
     std::string content(offset < whole ? std::min(count, whole - offset) : 0, '\0');
     for (std::size_t done = 0; done < content.size();) {
