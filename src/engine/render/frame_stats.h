@@ -7,8 +7,8 @@ struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
     int programs = 0;  ///< Shader variants built so far, on this frame or before.
-    int picturesComingIn =
-        0;  ///< Large textures that are uploaded a band a frame, and show clear until they are whole.
+    /// Large textures that are uploaded a band a frame, and show clear until they are whole.
+    int picturesComingIn = 0;
 };
 
 }  // namespace mt

@@ -21,9 +21,9 @@ private:
     Features PrepareLocalLights(const View& camera, Int2 size, bool shadows, SceneMeshes& meshes, FrameUniforms& frame);
 
     Gpu& _gpu;
+    bool _keepsShadows;
     LightClusters _clusters;
     // The maps are large, so they are made only once something needs them.
-    bool _keepsShadows;
     std::optional<SunShadow> _sunShadow;
     std::optional<LocalShadows> _localShadows;
 };

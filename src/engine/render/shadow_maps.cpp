@@ -58,9 +58,7 @@ void ShadowLayers::Show(int layer, const View& view, DrawQueue casters, const Sh
     if (under) signature.Add(under->_layers[layer].shown);
     if (std::exchange(_layers[layer].shown, signature) == signature) return;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, _layers[layer].framebuffer);
-    glViewport(0, 0, _size, _size);
-    glDepthMask(true);
+    Target(layer);
     if (under) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, under->_layers[layer].framebuffer);
         glBlitFramebuffer(0, 0, _size, _size, 0, 0, _size, _size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
@@ -73,10 +71,14 @@ void ShadowLayers::Show(int layer, const View& view, DrawQueue casters, const Sh
 
 void ShadowLayers::Add(int layer, const View& view, DrawQueue casters) {
     _layers[layer].shown.Add(casters.Sign().Value());
+    Target(layer);
+    Draw(view, casters);
+}
+
+void ShadowLayers::Target(int layer) const {
     glBindFramebuffer(GL_FRAMEBUFFER, _layers[layer].framebuffer);
     glViewport(0, 0, _size, _size);
     glDepthMask(true);
-    Draw(view, casters);
 }
 
 void ShadowLayers::Draw(const View& view, DrawQueue& casters) {

@@ -26,6 +26,8 @@ private:
         Signature shown;
     };
 
+    /// Draws into the layer from now on.
+    void Target(int layer) const;
     void Draw(const View& view, DrawQueue& casters);
 
     Gpu& _gpu;
