@@ -41,6 +41,20 @@ bool IsShown(const Node& parent, std::string_view child) {
     return parent.FindChild(child)->IsActive();
 }
 
+/// The hub's star and his guards, in a game with no enemies to draw them away. The star stands still.
+struct GuardedStar {
+    std::vector<Bodyguard*> guards;
+    Pedestrian& star;
+};
+
+GuardedStar HoldTheStar() {
+    for (Enemy& enemy : Enemy::All) enemy.Owner().Destroy();
+    std::vector<Bodyguard*> guards = Scene::FindAll<Bodyguard>();
+    Pedestrian& star = *guards.at(0)->star;
+    star.Hold(1000);
+    return {std::move(guards), star};
+}
+
 /// An empty square high above the hub, with the player at its middle.
 class Crowd : public testing::Test {
 protected:
@@ -237,10 +251,7 @@ TEST(HubCrowd, IsCompleteAndOutOfDoors) {
 TEST(HubCrowd, GuardsShieldTheStarFromAVisiblePlayerAndOutliveHim) {
     GameSession game;
     game.Play();
-    for (Enemy& enemy : Enemy::All) enemy.Owner().Destroy();
-    const std::vector<Bodyguard*> guards = Scene::FindAll<Bodyguard>();
-    Pedestrian& star = *guards.at(0)->star;
-    star.Hold(1000);
+    const auto [guards, star] = HoldTheStar();
     const auto blocking = [&] { return std::ranges::count_if(guards, &Bodyguard::Blocking); };
     const auto standOff = [&](float metres) {
         game.Player().Teleport(Above(star.Position() + Axis::Left * metres, 0.1f), 90);
@@ -273,10 +284,7 @@ TEST(HubCrowd, GuardsShieldTheStarFromAVisiblePlayerAndOutliveHim) {
 TEST(HubCrowd, GuardsWhoWarnTogetherSpeakOnLinesOfTheirOwn) {
     GameSession game;
     game.Play();
-    for (Enemy& enemy : Enemy::All) enemy.Owner().Destroy();
-    const std::vector<Bodyguard*> guards = Scene::FindAll<Bodyguard>();
-    Pedestrian& star = *guards.at(0)->star;
-    star.Hold(1000);
+    const auto [guards, star] = HoldTheStar();
     game.Player().Teleport(Above(star.Position() + Axis::Left * 5.0f, 0.1f), 90);
     const auto label = [](const Bodyguard* guard) -> const TextMesh& {
         return *guard->Owner().FindChild("ime")->Get<TextMesh>();
