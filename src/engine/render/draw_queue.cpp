@@ -11,7 +11,8 @@ float DistanceSquared(const DrawQueue::Instance& rows) {
 
 }  // namespace
 
-void DrawQueue::Add(const Part& part, const Mat4& world, float distance) {
+void DrawQueue::Add(const Part& part, const Mat4& world, float distance, const Bounds& bounds) {
+    _covered.Include(bounds);
     const bool mirrored = glm::determinant(Mat3(world)) < 0;
     size_t index = _draws.size();
     if (!part.material->IsTransparent()) {

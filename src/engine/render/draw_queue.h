@@ -33,8 +33,11 @@ public:
 
     explicit DrawQueue(Vec3 eye) : _eye(eye) {}
 
-    /// `distance` only orders the draws.
-    void Add(const Part& part, const Mat4& world, float distance);
+    /// `distance` only orders the draws; `bounds` are the part's, in the world.
+    void Add(const Part& part, const Mat4& world, float distance, const Bounds& bounds);
+
+    /// All that the draws cover, in the world.
+    const Bounds& Covered() const { return _covered; }
 
     /// Equal for queues that draw the same shapes in the same places. Skinned meshes never do.
     Signature Sign() const;
@@ -43,6 +46,7 @@ private:
     friend class MeshSubmitter;
 
     Vec3 _eye;
+    Bounds _covered;
     std::vector<Draw> _draws;
     std::map<std::tuple<const GpuMesh*, int, int, const Material*, GLuint, bool>, size_t> _drawOf;
 };

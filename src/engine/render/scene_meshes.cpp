@@ -72,7 +72,8 @@ void SceneMeshes::Cull(Pass& pass, StaticBatch& batch) {
     const float pixel = pass.view.PixelSize(pass.view.DistanceTo(batch.bounds));
     const IndexRange range = batch.WiderThan(pixel * NarrowestStrip / _detailBias);
     if (range.count == 0) return;
-    pass.queue.Add({&mesh, range, batch.material}, Translation(batch.origin), SortDistance(pass.view, batch.bounds));
+    pass.queue.Add({&mesh, range, batch.material}, Translation(batch.origin), SortDistance(pass.view, batch.bounds),
+                   batch.bounds);
 }
 
 void SceneMeshes::Cull(Pass& pass, Single& single) {
@@ -88,7 +89,7 @@ void SceneMeshes::Cull(Pass& pass, Single& single) {
     if (single.skinned && !bent) bent = Skin(*single.skinned, distant ? *drawable.distantMesh : *drawable.mesh);
     const Mat4 world = single.skinned ? Translation(drawable.Position()) : drawable.Owner().WorldMatrix();
     for (const Part& part : PartsOf(pass, drawable, distant, bent)) {
-        pass.queue.Add(part, world, SortDistance(pass.view, single.bounds));
+        pass.queue.Add(part, world, SortDistance(pass.view, single.bounds), bounds);
     }
 }
 
@@ -104,18 +105,26 @@ void SceneMeshes::Cull(Pass& pass, const InstancedRenderer& renderer) {
                                              LengthSquared(Vec3(world[2]))}));
         if (!pass.view.Sees(center, radius)) continue;
         const float distance = Distance(center, pass.view.position);
-        if (IsTooSmall(pass, radius, distance)) continue;
+        if (IsTooSmall(pass, radius, distance) || IsBeyondLamp(pass, distance - radius)) continue;
         for (const Part& part : parts[UsesDistantMesh(pass, renderer, radius, distance)]) {
-            pass.queue.Add(part, world, distance);
+            pass.queue.Add(part, world, distance, Bounds::Around(center, Vec3{2 * radius}));
         }
     }
 }
 
 /// Resting shadows are kept while the camera turns, so those it does not see are drawn too; but not for a plan view.
 bool SceneMeshes::IsShadowUnseen(const Pass& pass, const Bounds& caster, bool resting) const {
-    if (!pass.IsShadow() || (resting && !_camera->lens.orthographic)) return false;
+    if (!pass.IsShadow()) return false;
+    if (IsBeyondLamp(pass, pass.view.DistanceTo(caster))) return true;
+    if (resting && !_camera->lens.orthographic) return false;
     return (!resting && _camera->DistanceTo(caster) > Radius(caster) * ShadowRadii * _detailBias) ||
            !_camera->Sees(caster.Grown(caster.Size().y * ShadowReach));
+}
+
+/// A lamp's light ends at its range, and so does its shadow map's view. What lies beyond can only shade what lies
+/// farther still, which the lamp does not light; and a caster in a corner of the view may well lie beyond.
+bool SceneMeshes::IsBeyondLamp(const Pass& pass, float distance) {
+    return pass.IsShadow() && !pass.view.lens.orthographic && distance > pass.view.lens.farPlane;
 }
 
 bool SceneMeshes::IsTooSmall(const Pass& pass, float radius, float distance) const {

@@ -46,6 +46,7 @@ private:
     void Cull(Pass& pass, Single& single);
     void Cull(Pass& pass, const InstancedRenderer& renderer);
     bool IsShadowUnseen(const Pass& pass, const Bounds& caster, bool resting) const;
+    static bool IsBeyondLamp(const Pass& pass, float distance);
     bool IsTooSmall(const Pass& pass, float radius, float distance) const;
     bool UsesDistantMesh(const Pass& pass, const MeshDrawable& drawable, float radius, float distance) const;
     std::vector<Part> PartsOf(const Pass& pass, const MeshDrawable& drawable, bool distant, GLuint bent = 0);

@@ -53,15 +53,25 @@ ShadowLayers::ShadowLayers(Gpu& gpu, GLenum kind, int size, int layers)
 }
 
 void ShadowLayers::Show(int layer, const View& view, DrawQueue casters, const ShadowLayers* under) {
+    Layer& shown = _layers[layer];
+    Signature base;
+    base.Add(view.ViewProjection());
+    if (under) base.Add(under->_layers[layer].shown);
     Signature signature = casters.Sign();
-    signature.Add(view.ViewProjection());
-    if (under) signature.Add(under->_layers[layer].shown);
-    if (std::exchange(_layers[layer].shown, signature) == signature) return;
+    signature.Add(base.Value());
+    if (std::exchange(shown.shown, signature) == signature) return;
 
+    // What moves covers little of the map, so only where it was drawn last time needs what rests under it back.
+    const Texels restored = std::exchange(shown.base, base) == base ? shown.over : Texels{{}, Int2{_size}};
+    shown.over = under ? Cover(view, casters.Covered()) : Texels{};
     Target(layer);
     if (under) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, under->_layers[layer].framebuffer);
-        glBlitFramebuffer(0, 0, _size, _size, 0, 0, _size, _size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        const auto [first, last] = restored;
+        if (glm::all(glm::lessThan(first, last))) {
+            glBlitFramebuffer(first.x, first.y, last.x, last.y, first.x, first.y, last.x, last.y, GL_DEPTH_BUFFER_BIT,
+                              GL_NEAREST);
+        }
     } else {
         glClearDepthf(1);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -73,6 +83,23 @@ void ShadowLayers::Add(int layer, const View& view, DrawQueue casters) {
     _layers[layer].shown.Add(casters.Sign().Value());
     Target(layer);
     Draw(view, casters);
+}
+
+ShadowLayers::Texels ShadowLayers::Cover(const View& view, const Bounds& box) const {
+    if (box.IsEmpty()) return {};
+    const Mat4 projection = view.ViewProjection();
+    Vec2 low{Infinity}, high{-Infinity};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        const Vec4 clip = projection * Vec4(point - view.position, 1);
+        const Vec2 texel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * static_cast<float>(_size);
+        low = glm::min(low, texel);
+        high = glm::max(high, texel);
+    }
+    // A texel more all round, for the rounding of the edges.
+    const auto clamp = [&](Vec2 texel) { return glm::clamp(Int2(glm::floor(texel)), 0, _size); };
+    return {clamp(low - 1.0f), clamp(high + 2.0f)};
 }
 
 void ShadowLayers::Target(int layer) const {

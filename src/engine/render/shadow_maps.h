@@ -21,13 +21,23 @@ public:
     void Add(int layer, const View& view, DrawQueue casters);
 
 private:
+    /// Texels from `first` up to, not including, `last`.
+    struct Texels {
+        Int2 first{};
+        Int2 last{};
+    };
+
     struct Layer {
         GlFramebuffer framebuffer;
         Signature shown;
+        Signature base;  ///< Of the view and of what lies under the casters.
+        Texels over;     ///< Where the casters on top were drawn.
     };
 
     /// Draws into the layer from now on.
     void Target(int layer) const;
+    /// Where the box falls in a layer seen through an orthographic `view`.
+    Texels Cover(const View& view, const Bounds& box) const;
     void Draw(const View& view, DrawQueue& casters);
 
     Gpu& _gpu;

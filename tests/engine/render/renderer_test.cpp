@@ -269,6 +269,45 @@ TEST_F(RendererTest, EveryKindOfLightCastsShadowsThatFollowTheirCaster) {
     }
 }
 
+TEST_F(RendererTest, WhatMovesTakesItsShadowAlongAndLeavesTheKeptShadowsItPassedOver) {
+    AddSquare({0, 0, 10}, Vec3{40}, Matte());
+    AddLight({1, 1, 4}, {0, 0, 1}, {.type = LightType::Directional, .intensity = 3, .castsShadows = true});
+    const Vec3 left{-2, 0, 10}, middle{0, 0, 10}, right{2, 0, 10};
+    AddSquare({-2, 0, 8}, Vec3{1}, Matte()).shadows = Shadows::Only;
+    MeshRenderer& mover = AddSquare({2, 0, 8}, Vec3{1}, Matte());
+    mover.shadows = Shadows::Only;
+    Look();
+
+    // The first move takes it out of what rests; the later ones only redraw around it.
+    for (const auto& [to, lit] : {std::pair{Vec3{0, 0, 8}, right},
+                                  {Vec3{-2, 0, 8.5f}, middle},
+                                  {Vec3{2, 0, 8}, middle},
+                                  {Vec3{0, 0, 8}, right}}) {
+        mover.Owner().SetPosition(to);
+        Look();
+        SCOPED_TRACE(testing::Message() << "at " << to.x);
+        EXPECT_TRUE(IsAbout(At({to.x, to.y, 10}), Black));
+        EXPECT_TRUE(IsAbout(At(left), Black));
+        EXPECT_GT(At(lit).r, 100);
+    }
+}
+
+TEST_F(RendererTest, WhatMovesBeyondALampsReachRedrawsNoneOfItsShadows) {
+    AddSquare({0, 0, 10}, Vec3{40}, Matte());
+    AddLight({0, 0, 8}, {0, 0, 1}, {.type = LightType::Point, .intensity = 90, .range = 3, .castsShadows = true});
+    // In a corner of the view of the lamp's face that looks along +z, and farther from the lamp than its range.
+    MeshRenderer& mover = AddSquare({2.5f, 2.5f, 10.9f}, Vec3{0.5f}, Matte());
+    mover.shadows = Shadows::Only;
+    Look();
+    Look();
+    const int still = app.Stats().drawCalls;
+    for (int step = 1; step <= 2; ++step) {
+        mover.Owner().SetPosition({2.5f, 2.5f - 0.05f * static_cast<float>(step), 10.9f});
+        Look();
+        EXPECT_EQ(app.Stats().drawCalls, still) << step;
+    }
+}
+
 TEST_F(RendererTest, APhotographLeavesTheScreenItsKeptShadows) {
     AddSquare({0, 0, 10}, Vec3{40}, Matte());
     AddLight({1, 1, 4}, {0, 0, 1}, {.type = LightType::Directional, .intensity = 3, .castsShadows = true});
