@@ -15,6 +15,10 @@ constexpr float FollowDepthInReaches = 2.5f;
 /// The sun's map reaches this far around a point ahead of the camera.
 constexpr float SunReach = 52;
 constexpr float SunLead = 20;
+/// A moved map's resting shadows are drawn over this many frames, so that walking on never costs one frame all of them.
+/// Until they are done the map stays where it was, unless the camera has left it this far behind.
+constexpr int RestingShares = 4;
+constexpr float MostBehind = 2 * FollowSlack;
 
 constexpr float RoofReach = 36;
 constexpr int RoofMapSize = 256;
@@ -35,6 +39,10 @@ Mat4 IntoMap(const View& view, const View& camera) {
     return Compose(Vec3{0.5f}, {}, Vec3{0.5f}) * view.ViewProjection() * Compose(camera.position - view.position, {});
 }
 
+bool IsSame(const View& a, const View& b) {
+    return a.position == b.position && a.ViewProjection() == b.ViewProjection();
+}
+
 }  // namespace
 
 ShadowLayers::ShadowLayers(Gpu& gpu, GLenum kind, int size, int layers)
@@ -52,13 +60,24 @@ ShadowLayers::ShadowLayers(Gpu& gpu, GLenum kind, int size, int layers)
     }
 }
 
-void ShadowLayers::Show(int layer, const View& view, DrawQueue casters, const ShadowLayers* under) {
-    Layer& shown = _layers[layer];
+Signature ShadowLayers::Base(int layer, const View& view, const ShadowLayers* under) const {
     Signature base;
+    base.Add(view.position);
     base.Add(view.ViewProjection());
     if (under) base.Add(under->_layers[layer].shown);
+    return base;
+}
+
+Signature ShadowLayers::Sign(const Signature& base, const DrawQueue& casters) {
     Signature signature = casters.Sign();
     signature.Add(base.Value());
+    return signature;
+}
+
+void ShadowLayers::Show(int layer, const View& view, DrawQueue casters, const ShadowLayers* under) {
+    Layer& shown = _layers[layer];
+    const Signature base = Base(layer, view, under);
+    const Signature signature = Sign(base, casters);
     if (std::exchange(shown.shown, signature) == signature) return;
 
     // What moves covers little of the map, so only where it was drawn last time needs what rests under it back.
@@ -85,6 +104,19 @@ void ShadowLayers::Add(int layer, const View& view, DrawQueue casters) {
     Draw(view, casters);
 }
 
+void ShadowLayers::ShowShare(int layer, const View& view, DrawQueue casters, int share, int shares) {
+    Layer& shown = _layers[layer];
+    shown.base = Base(layer, view, nullptr);
+    shown.shown = share + 1 == shares ? Sign(shown.base, casters) : Signature{};
+    shown.over = {};
+    Target(layer);
+    if (share == 0) {
+        glClearDepthf(1);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    Draw(view, casters, share, shares);
+}
+
 ShadowLayers::Texels ShadowLayers::Cover(const View& view, const Bounds& box) const {
     if (box.IsEmpty()) return {};
     const Mat4 projection = view.ViewProjection();
@@ -108,13 +140,15 @@ void ShadowLayers::Target(int layer) const {
     glDepthMask(true);
 }
 
-void ShadowLayers::Draw(const View& view, DrawQueue& casters) {
+void ShadowLayers::Draw(const View& view, DrawQueue& casters, int share, int shares) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(SlopeBias, DepthBias);
     const Mat4 projection = view.ViewProjection();
-    for (const DrawQueue::Draw& draw : _submitter.Load(casters)) {
+    const std::span<const DrawQueue::Draw> draws = _submitter.Load(casters);
+    const auto shareStart = [&](int part) { return draws.begin() + std::ssize(draws) * part / shares; };
+    for (const DrawQueue::Draw& draw : std::span(shareStart(share), shareStart(share + 1))) {
         const Material& material = *draw.part.material;
         const bool cutout = material.blend == Blend::Cutout;
         Program& program = _gpu.shaders.Use(Shader::Shadow, Feature::If(cutout, Feature::Cutout));
@@ -139,8 +173,8 @@ View FollowingView::Around(Vec3 point, Quat direction, float reach, int pixels) 
     return {_center, direction, {Vec2{reach}, -depth, depth, true}, pixels};
 }
 
-SunShadow::SunShadow(Gpu& gpu, bool keepsResting) : _all(gpu, GL_TEXTURE_2D, SunShadowSize) {
-    if (keepsResting) _resting.emplace(gpu, GL_TEXTURE_2D, SunShadowSize);
+SunShadow::SunShadow(Gpu& gpu, bool keepsResting) : _gpu(gpu), _all(gpu, GL_TEXTURE_2D, SunShadowSize) {
+    if (keepsResting) _resting = std::make_unique<ShadowLayers>(gpu, GL_TEXTURE_2D, SunShadowSize);
 }
 
 void SunShadow::Update(const View& camera, const Light& sun, SceneMeshes& meshes, FrameUniforms& frame) {
@@ -148,10 +182,10 @@ void SunShadow::Update(const View& camera, const Light& sun, SceneMeshes& meshes
     const float reach = lens.orthographic ? std::max(SunReach, Length(lens.halfExtent)) : SunReach;
     const float lead = lens.orthographic ? (lens.nearPlane + lens.farPlane) / 2 : SunLead;
     const Vec3 ahead = camera.position + camera.rotation * Axis::Forward * lead;
-    const View view = _view.Around(ahead, sun.Owner().Rotation(), reach, SunShadowSize);
+    const View wanted = _view.Around(ahead, sun.Owner().Rotation(), reach, SunShadowSize);
+    const View& view = _resting ? KeepResting(wanted, meshes) : wanted;
     if (_resting) {
-        _resting->Show(0, view, meshes.Cull(view, Selection::RestingCasters));
-        _all.Show(0, view, meshes.Cull(view, Selection::MovingCasters), &*_resting);
+        _all.Show(0, view, meshes.Cull(view, Selection::MovingCasters), _resting.get());
     } else {
         _all.Show(0, view, meshes.Cull(view, Selection::RestingCasters));
         _all.Add(0, view, meshes.Cull(view, Selection::MovingCasters));
@@ -161,6 +195,33 @@ void SunShadow::Update(const View& camera, const Light& sun, SceneMeshes& meshes
     frame.sunShadowMatrix = IntoMap(view, camera);
     frame.sunDirection.w = sun.shadowStrength;
     frame.sunColor.w = view.PixelSize(0);
+}
+
+const View& SunShadow::KeepResting(const View& wanted, SceneMeshes& meshes) {
+    DrawQueue casters = meshes.Cull(wanted, Selection::RestingCasters);
+    // Only a map that follows the camera on is drawn in shares. One that turns with the light, that is new, or that
+    // the camera has left far behind is drawn at once, as is a change in what rests.
+    const bool followsOn = _restingView && _restingView->ViewProjection() == wanted.ViewProjection() &&
+                           _restingView->position != wanted.position &&
+                           Distance(_restingView->position, wanted.position) <= MostBehind;
+    if (!followsOn) {
+        _coming.reset();
+        _resting->Show(0, wanted, std::move(casters));
+        return _restingView.emplace(wanted);
+    }
+
+    // The map that is shown keeps up with what comes to rest or starts to move meanwhile. The coming one is begun again
+    // whenever its view or what rests in it changes before the last share.
+    _resting->Show(0, *_restingView, meshes.Cull(*_restingView, Selection::RestingCasters));
+    const Signature signature = casters.Sign();
+    if (!_coming || !IsSame(_coming->view, wanted) || _coming->casters != signature) {
+        _coming.emplace(std::make_unique<ShadowLayers>(_gpu, GL_TEXTURE_2D, SunShadowSize), wanted, signature);
+    }
+    _coming->layers->ShowShare(0, wanted, std::move(casters), _coming->sharesDrawn++, RestingShares);
+    if (_coming->sharesDrawn < RestingShares) return *_restingView;
+    _resting = std::move(_coming->layers);
+    _coming.reset();
+    return _restingView.emplace(wanted);
 }
 
 RoofMap::RoofMap(Gpu& gpu) : _roofs(gpu, GL_TEXTURE_2D, RoofMapSize) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/render/local_lights.h"
@@ -19,6 +20,9 @@ public:
     void Show(int layer, const View& view, DrawQueue casters, const ShadowLayers* under = nullptr);
     /// Adds casters to what a layer shows.
     void Add(int layer, const View& view, DrawQueue casters);
+    /// Draws the `share`-th of `shares` even shares of the casters into a layer, clearing it for the first. Once all
+    /// are drawn, in order, the layer shows the casters as `Show` would have.
+    void ShowShare(int layer, const View& view, DrawQueue casters, int share, int shares);
 
 private:
     /// Texels from `first` up to, not including, `last`.
@@ -34,11 +38,14 @@ private:
         Texels over;     ///< Where the casters on top were drawn.
     };
 
+    /// Of the view, and of what lies under the casters.
+    Signature Base(int layer, const View& view, const ShadowLayers* under) const;
+    static Signature Sign(const Signature& base, const DrawQueue& casters);
     /// Draws into the layer from now on.
     void Target(int layer) const;
     /// Where the box falls in a layer seen through an orthographic `view`.
     Texels Cover(const View& view, const Bounds& box) const;
-    void Draw(const View& view, DrawQueue& casters);
+    void Draw(const View& view, DrawQueue& casters, int share = 0, int shares = 1);
 
     Gpu& _gpu;
     MeshSubmitter _submitter;
@@ -69,7 +76,21 @@ public:
     void Update(const View& camera, const Light& sun, SceneMeshes& meshes, FrameUniforms& frame);
 
 private:
-    std::optional<ShadowLayers> _resting;
+    /// What rests, drawn a share a frame for a view that the map is to move to.
+    struct Coming {
+        std::unique_ptr<ShadowLayers> layers;
+        View view;
+        Signature casters;
+        int sharesDrawn = 0;
+    };
+
+    /// Returns the view that the resting shadows are drawn for.
+    const View& KeepResting(const View& wanted, SceneMeshes& meshes);
+
+    Gpu& _gpu;
+    std::unique_ptr<ShadowLayers> _resting;
+    std::optional<View> _restingView;
+    std::optional<Coming> _coming;
     ShadowLayers _all;
     FollowingView _view;
 };

@@ -292,6 +292,33 @@ TEST_F(RendererTest, WhatMovesTakesItsShadowAlongAndLeavesTheKeptShadowsItPassed
     }
 }
 
+TEST_F(RendererTest, TheSunsMapFollowsTheCameraOnAShareOfWhatRestsAFrameAndShowsItsShadowsThroughout) {
+    AddSquare({0, 0, 10}, Vec3{80}, Matte());
+    AddLight({0, 0, -10}, {0, 0, 1}, {.type = LightType::Directional, .intensity = 3, .castsShadows = true});
+    constexpr int Casters = 40;
+    for (int i = 0; i < Casters; ++i) {
+        // Each its own material, so that each is a draw of its own.
+        AddSquare({static_cast<float>(i - Casters / 2), 3, 8}, Vec3{0.5f}, Matte()).shadows = Shadows::Only;
+    }
+    const int resting = Casters + 1;  // and the wall
+    Look();
+    Look();
+    const int still = app.Stats().drawCalls;
+
+    // Far enough for the map to follow, near enough for the old one to reach on around the camera meanwhile.
+    camera.Owner().SetPosition({12, 0, 0});
+    int drawn = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+        Look();
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        EXPECT_TRUE(IsAbout(At({12, 3, 10}), Black));
+        EXPECT_GT(At({12.5f, 3, 10}).r, 100);
+        EXPECT_LE(app.Stats().drawCalls - still, (resting + 3) / 4);
+        drawn += app.Stats().drawCalls - still;
+    }
+    EXPECT_EQ(drawn, resting);
+}
+
 TEST_F(RendererTest, WhatMovesBeyondALampsReachRedrawsNoneOfItsShadows) {
     AddSquare({0, 0, 10}, Vec3{40}, Matte());
     AddLight({0, 0, 8}, {0, 0, 1}, {.type = LightType::Point, .intensity = 90, .range = 3, .castsShadows = true});
