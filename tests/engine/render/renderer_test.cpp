@@ -12,6 +12,7 @@
 #include "engine/graphics/skinned_renderer.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/node.h"
+#include "engine/ui/widgets.h"
 #include "support/test_app.h"
 
 namespace mt {
@@ -102,6 +103,21 @@ TEST_F(RendererTest, EdgesAreSmoothedOnlyWhereAntiAliasingIsAskedFor) {
     };
     EXPECT_EQ(smoothed(1), 0);
     EXPECT_GT(smoothed(4), 40);
+}
+
+TEST_F(RendererTest, PlainQuadsShareTheDrawOfAPictureAndStillCoverItInTheirOrder) {
+    Canvas& canvas = Canvas::Create("canvas", 0, Vec2(ScreenSize));
+    Look();
+    const int sceneCalls = app.Stats().drawCalls;
+    const TexturePtr green = Share(Bitmap::Filled(2, 2, Green), SpriteSampling);
+    canvas.Add<Image>("under", ToColor(Red)).Pin(Align::LowerLeft, {0, 0}, {100, 100});
+    canvas.Add<Image>("picture", Colors::White, green).Pin(Align::LowerLeft, {50, 50}, {100, 100});
+    canvas.Add<Image>("over", ToColor(Blue)).Pin(Align::LowerLeft, {100, 100}, {20, 20});
+    Look();
+    EXPECT_EQ(app.Stats().drawCalls - sceneCalls, 1);
+    for (const auto& [x, y, seen] : {std::tuple{25, 25, Red}, {75, 75, Green}, {110, 110, Blue}, {140, 60, Green}}) {
+        EXPECT_TRUE(IsAbout(picture.At(x, y), seen)) << x << ", " << y;
+    }
 }
 
 TEST_F(RendererTest, TexturesThatGaveUpTheirPixelsKeepTheirMipMapsThroughAChangeOfQuality) {
