@@ -47,7 +47,7 @@ Track TrackToACity(float metres, float speed) {
     return {track.end() - std::min<std::ptrdiff_t>(RoundToInt(metres / stride), std::ssize(track)), track.end()};
 }
 
-/// The player sits in a car that is held to the track, so that every run meets the same chunks.
+/// The player sits in a car that is held to the track, so that every run meets the same chunks. The car goes after.
 void Drive(Rig& rig, const Track& track, FrameLog& frames) {
     OpenWorld::I->FastTravel(track.front(), "");
     rig.RunFor(2);
@@ -61,6 +61,7 @@ void Drive(Rig& rig, const Track& track, FrameLog& frames) {
         frames.Step();
     }
     car->Exit();
+    car->Owner().Destroy();
 }
 
 void ReportFrames(std::string_view name, const Cost& cost) {
@@ -103,16 +104,21 @@ void MeasureDrive(Rig& rig) {
     ReportFrames("3 km drive to a city, frame without drawing, worst", frames.Percentile(100));
 }
 
-void MeasureGrowth(Rig& rig, double megabytesAtStart) {
-    for (int i = 0; i < Reloads; ++i) {
-        Reload(rig);
-        rig.RunFor(0.2f);
-    }
+/// There and back again. Its track and its log are let go before the memory is measured, as they are the bench's own.
+void Trip(Rig& rig) {
     Track track = TrackToACity(TripMetres / 2, TripSpeed);
     const Track back(track.rbegin() + 1, track.rend());
     track.insert(track.end(), back.begin(), back.end());
     FrameLog frames(rig);
     Drive(rig, track, frames);
+}
+
+void MeasureGrowth(Rig& rig, double megabytesAtStart) {
+    for (int i = 0; i < Reloads; ++i) {
+        Reload(rig);
+        rig.RunFor(0.2f);
+    }
+    Trip(rig);
     Settle(rig);
     Report("memory at the start", megabytesAtStart, "MB");
     Report("memory after 20 reloads and a 20 km trip", ResidentMegabytes() / megabytesAtStart * 100, "% of the start",
