@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -22,6 +23,12 @@ Bitmap UpsideDown(Bitmap bitmap) {
         std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.width, &bitmap.At(0, bitmap.height - 1 - y));
     }
     return bitmap;
+}
+
+/// Main thread only, as are all textures' pixels.
+std::vector<std::weak_ptr<Texture>>& ArrivingTextures() {
+    static std::vector<std::weak_ptr<Texture>> arriving;
+    return arriving;
 }
 
 }  // namespace
@@ -80,6 +87,37 @@ Bitmap& Texture::Edit() {
 
 void Texture::OnUploaded() {
     if (_keep == Keep::UntilUploaded) _bitmap.pixels = std::vector<Pixel>();
+}
+
+std::shared_ptr<Texture> Texture::Arriving(int width, int height, Sampling sampling) {
+    const auto texture = std::make_shared<Texture>(Bitmap{width, height}, sampling, Keep::UntilUploaded);
+    texture->_arrives = true;
+    ArrivingTextures().push_back(texture);
+    return texture;
+}
+
+std::vector<std::shared_ptr<Texture>> Texture::StillArriving() {
+    std::vector<std::shared_ptr<Texture>> arriving;
+    std::erase_if(ArrivingTextures(), [&](const std::weak_ptr<Texture>& weak) {
+        const TexturePtr texture = weak.lock();
+        if (!texture || texture->_rowsTaken == texture->Height()) return true;
+        arriving.push_back(texture);
+        return false;
+    });
+    return arriving;
+}
+
+void Texture::Arrive(const Bitmap& rows) {
+    std::vector<Pixel>& to = _rowsTaken == 0 ? _bitmap.pixels : _arrivals;
+    to.insert(to.end(), rows.pixels.begin(), rows.pixels.end());
+    _rowsArrived += rows.height;
+}
+
+Bitmap Texture::TakeArrivals() {
+    Bitmap rows{Width(), 0, std::exchange(_rowsTaken == 0 ? _bitmap.pixels : _arrivals, {})};
+    rows.height = Width() == 0 ? 0 : static_cast<int>(rows.pixels.size()) / Width();
+    _rowsTaken += rows.height;
+    return rows;
 }
 
 TexturePtr LoadTexture(const std::filesystem::path& path) {

@@ -47,6 +47,13 @@ public:
     Texture(std::filesystem::path file, int width, int height)
         : _bitmap{width, height}, _keep(Keep::UntilUploaded), _file(std::move(file)) {}
 
+    /// A picture that is made a band of rows at a time, from row 0 up, and is only ever drawn. The renderer takes
+    /// each band before the next frame and lets its pixels go, so the whole picture is never in memory at once; it
+    /// draws the picture clear until it is whole. Without a renderer the bands gather in `Pixels`.
+    static std::shared_ptr<Texture> Arriving(int width, int height, Sampling sampling);
+    /// Those made by `Arriving` that are not yet whole and taken, and still in use.
+    static std::vector<std::shared_ptr<Texture>> StillArriving();
+
     int Width() const { return _bitmap.width; }
     int Height() const { return _bitmap.height; }
     const Bitmap& Pixels() const;
@@ -59,12 +66,24 @@ public:
     /// The renderer says so when it has its copy.
     void OnUploaded();
 
+    /// The next rows of a picture made by `Arriving`, as wide as the picture.
+    void Arrive(const Bitmap& rows);
+    bool Arrives() const { return _arrives; }
+    int RowsArrived() const { return _rowsArrived; }
+    /// For the renderer: the rows that have arrived since it last took them, which start at `RowsTaken`.
+    Bitmap TakeArrivals();
+    int RowsTaken() const { return _rowsTaken; }
+
 private:
     mutable Bitmap _bitmap;
     Sampling _sampling;
     Keep _keep;
     std::filesystem::path _file;
     int _revision = 0;
+    bool _arrives = false;  ///< It was made by `Arriving`.
+    int _rowsArrived = 0;
+    int _rowsTaken = 0;
+    std::vector<Pixel> _arrivals;  ///< Once the renderer has begun to take them.
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

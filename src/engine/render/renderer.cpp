@@ -45,6 +45,7 @@ void Renderer::DrawFrame(Int2 screenSize, const DrawList& overlay, float resolut
     Gpu& gpu = _passes->gpu;
     gpu.stats = {};
     gpu.resources.Refresh(Quality::Current());
+    gpu.resources.TakeArrivals();
 
     const Destination screen{.size = _screenSize};
     if (const Camera* camera = Camera::Main()) {

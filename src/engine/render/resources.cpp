@@ -14,31 +14,26 @@ constexpr int MostPixelsAtOnce = 1 << 21;
 constexpr int BandPixels = 1 << 19;
 constexpr int BandsAPicture = 1;
 
-Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
-    const auto mean = [&](uint8_t Pixel::*channel) {
-        return static_cast<uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
-    };
-    return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-}
-
-Bitmap Halved(const Bitmap& whole) {
-    Bitmap half = Bitmap::Filled(std::max(whole.width / 2, 1), std::max(whole.height / 2, 1));
-    const int right = std::min(whole.width - 1, 1), up = std::min(whole.height - 1, 1);
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            half.At(x, y) = Mean(whole.At(2 * x, 2 * y), whole.At(2 * x + right, 2 * y), whole.At(2 * x, 2 * y + up),
-                                 whole.At(2 * x + right, 2 * y + up));
-        }
-    }
-    return half;
-}
-
 /// Fills the bound texture from this level down. A software rasteriser would compile shaders to make the mip maps,
 /// at every start. Colours stay in sRGB and the shaders convert them: plain bytes filter far faster there.
 void FillLevels(const Bitmap& bitmap, bool mipMaps, int level = 0) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
     if (mipMaps && bitmap.pixels.size() > 1) FillLevels(Halved(bitmap), true, level + 1);
+}
+
+/// Sets room aside in the bound texture for a picture that comes later.
+void DefineLevels(Int2 size, bool mipMaps) {
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (!mipMaps || size.x * size.y == 1) return;
+        size = glm::max(size / 2, 1);
+    }
+}
+
+void FillPart(int level, int firstRow, const Bitmap& rows) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.pixels.data());
 }
 
 }  // namespace
@@ -56,7 +51,7 @@ GLuint Resources::Of(const TexturePtr& texture) {
     if (!texture || texture->Width() == 0) return Of(_white);
     TextureCopy& entry = _textures[texture.get()];
     if (entry.revision != texture->Revision()) Fill(entry, texture);
-    if (entry.rowsFilled < texture->Height() && !FillBand(entry, *texture)) return Of(_clear);
+    if (entry.rowsFilled < texture->Height() && (texture->Arrives() || !FillBand(entry, *texture))) return Of(_clear);
     return entry.copy;
 }
 
@@ -67,10 +62,19 @@ void Resources::ReadAhead(std::vector<const Texture*> textures) const {
     Tasks::ForEach(static_cast<int>(textures.size()), [&](int i) { textures[i]->Pixels(); });
 }
 
+void Resources::TakeArrivals() {
+    for (const TexturePtr& texture : Texture::StillArriving()) {
+        TextureCopy& entry = _textures[texture.get()];
+        if (entry.revision != texture->Revision()) Fill(entry, texture);
+        if (const Bitmap rows = texture->TakeArrivals(); rows.height > 0) FillRows(entry, rows);
+    }
+}
+
 int Resources::ComingIn() const {
+    // A picture that is still arriving waits for whoever makes it, not for the renderer.
     return static_cast<int>(std::ranges::count_if(_textures, [](const auto& entry) {
         const auto& [original, copy] = entry;
-        return !copy.original.expired() && copy.rowsFilled < original->Height();
+        return !copy.original.expired() && copy.rowsFilled < original->Height() && !original->Arrives();
     }));
 }
 
@@ -92,14 +96,15 @@ void Resources::Fill(TextureCopy& entry, const TexturePtr& texture) const {
     entry.revision = texture->Revision();
     entry.sampling = texture->HowSampled();
     ApplySampling(entry);  // First, so that the driver sets no room aside for mip maps that never come.
-    const Bitmap& bitmap = texture->Pixels();
-    if (!entry.sampling.repeats && std::ssize(bitmap.pixels) > MostPixelsAtOnce) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const Int2 size{texture->Width(), texture->Height()};
+    if (texture->Arrives() || (!entry.sampling.repeats && size.x * size.y > MostPixelsAtOnce)) {
+        DefineLevels(size, entry.sampling.mipMaps);
         entry.rowsFilled = 0;
+        if (entry.sampling.mipMaps) entry.mipBands.emplace(size);
         return;
     }
-    FillLevels(bitmap, entry.sampling.mipMaps);
-    entry.rowsFilled = bitmap.height;
+    FillLevels(texture->Pixels(), entry.sampling.mipMaps);
+    entry.rowsFilled = size.y;
     texture->OnUploaded();
 }
 
@@ -108,14 +113,19 @@ bool Resources::FillBand(TextureCopy& entry, Texture& texture) {
     --_bandsLeft;
     const Bitmap& bitmap = texture.Pixels();
     const int rows = std::min(std::max(BandPixels / bitmap.width, 1), bitmap.height - entry.rowsFilled);
-    Bind(Sampler::Setup, entry.copy);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, entry.rowsFilled, bitmap.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &bitmap.pixels[static_cast<size_t>(entry.rowsFilled) * bitmap.width]);
-    entry.rowsFilled += rows;
+    const auto first = bitmap.pixels.begin() + static_cast<ptrdiff_t>(entry.rowsFilled) * bitmap.width;
+    FillRows(entry, {bitmap.width, rows, {first, first + static_cast<ptrdiff_t>(rows) * bitmap.width}});
     if (entry.rowsFilled < bitmap.height) return false;
-    if (entry.sampling.mipMaps) FillLevels(Halved(bitmap), true, 1);
     texture.OnUploaded();
     return true;
+}
+
+void Resources::FillRows(TextureCopy& entry, const Bitmap& rows) {
+    Bind(Sampler::Setup, entry.copy);
+    FillPart(0, entry.rowsFilled, rows);
+    entry.rowsFilled += rows.height;
+    if (!entry.mipBands) return;
+    for (const MipBands::Band& band : entry.mipBands->Add(rows)) FillPart(band.level, band.firstRow, band.rows);
 }
 
 void Resources::ApplySampling(const TextureCopy& entry) const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/graphics/quality.h"
 #include "engine/graphics/texture.h"
 #include "engine/render/device.h"
 #include "engine/render/gpu_mesh.h"
+#include "engine/render/mip_maps.h"
 
 namespace mt {
 
@@ -21,8 +23,10 @@ public:
 
     /// Has the workers read the files of those textures that have no copy yet, all at once. Nulls are skipped.
     void ReadAhead(std::vector<const Texture*> textures) const;
+    /// Takes the rows of pictures made a band at a time that have arrived since the last frame. Once a frame.
+    void TakeArrivals();
 
-    /// Large pictures that are not yet whole.
+    /// Large pictures that are not yet whole, though all their pixels are there.
     int ComingIn() const;
 
     /// Call before each picture. Frees what is no longer used.
@@ -41,11 +45,14 @@ private:
         Sampling sampling;
         int revision = -1;
         int rowsFilled = 0;
+        std::optional<MipBands> mipBands;  ///< While it comes in bands.
     };
 
     void Fill(TextureCopy& entry, const TexturePtr& texture) const;
     /// The next band of a large picture, if this picture has room for one. True once the picture is whole.
     bool FillBand(TextureCopy& entry, Texture& texture);
+    /// The next rows of a picture that comes in bands, and of its mip maps those that they complete.
+    static void FillRows(TextureCopy& entry, const Bitmap& rows);
     /// Leaves the copy bound.
     void ApplySampling(const TextureCopy& entry) const;
 

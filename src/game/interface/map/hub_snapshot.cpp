@@ -23,8 +23,9 @@
 namespace mt {
 namespace {
 
-/// A scene's first pictures cost the most, so the strips wait until they are drawn.
-constexpr int SettlingFrames = 10;
+/// A scene's first pictures cost the most, so the strips wait until they are drawn. The picture itself comes a frame
+/// before its first strip, as the renderer's setting room aside for it is as much work as a frame.
+constexpr int SettlingFrames = 9;
 constexpr int StripRows = 64;
 constexpr float CameraHeight = 220;
 constexpr CameraSettings FromAbove{
@@ -125,29 +126,27 @@ void Grade(Bitmap& picture) {
     });
 }
 
-/// Returns the picture with its last strip, and null until then.
+/// Returns the picture with its last strip, and null until then. Each strip goes to the picture as it is taken, and
+/// the renderer takes it from there before the next frame, so the whole picture is never in memory twice.
 TexturePtr TakeNextStrip() {
-    static Bitmap picture;
-    static const Int2 size = PictureSize();
+    static TexturePtr picture;
+    const Int2 size = PictureSize();
+    if (!picture) {
+        picture = Texture::Arriving(size.x, size.y, {.repeats = false});
+        return nullptr;
+    }
 
-    Bitmap strip = PhotographStrip(size, picture.height);
+    Bitmap strip = PhotographStrip(size, picture->RowsArrived());
     Grade(strip);
-    picture.pixels.reserve(static_cast<size_t>(size.x) * size.y);
-    picture.pixels.insert(picture.pixels.end(), strip.pixels.begin(), strip.pixels.end());
-    picture.width = strip.width;
-    picture.height += strip.height;
-    return picture.height < size.y ? nullptr : ShareForDrawing(std::exchange(picture, {}), {.repeats = false});
+    picture->Arrive(strip);
+    return picture->RowsArrived() < size.y ? nullptr : std::exchange(picture, nullptr);
 }
 
-/// One strip a frame, however many views wait. The finished picture is handed over a frame later, since its upload
-/// is as much work as a frame.
+/// One strip a frame, however many views wait.
 TexturePtr Develop() {
     static int64_t lastFrame = -1;
-    static TexturePtr finished;
     if (std::exchange(lastFrame, Clock::Frame()) == Clock::Frame()) return nullptr;
-    if (finished) return std::exchange(finished, nullptr);
-    finished = TakeNextStrip();
-    return nullptr;
+    return TakeNextStrip();
 }
 
 }  // namespace

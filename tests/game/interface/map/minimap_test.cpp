@@ -92,6 +92,17 @@ TEST(HubSnapshot, ShowsTheGroundTheRightWayRoundWithNobodyOnIt) {
     EXPECT_TRUE(Environment::Current().fog.enabled);
 }
 
+TEST(HubSnapshot, IsNeverWholeInMemoryWhileTheFramesAreDrawn) {
+    GameSession game(Output::OffScreen, {320, 180});
+    game.Play();
+    for (int frame = 0; frame < 200 && !MapData::Snapshot; ++frame) {
+        game.Step();
+        game.Capture();
+    }
+    ASSERT_TRUE(MapData::Snapshot);
+    EXPECT_TRUE(MapData::Snapshot->Pixels().IsEmpty());
+}
+
 TEST(HubSnapshot, IsTakenAStripAFrameHoweverManyViewsWait) {
     GameSession game(Output::OffScreen, {320, 180});
     game.Play();
