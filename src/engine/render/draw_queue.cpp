@@ -9,6 +9,12 @@ float DistanceSquared(const DrawQueue::Instance& rows) {
     return LengthSquared(Vec3{rows[0].w, rows[1].w, rows[2].w});
 }
 
+/// A pose is never seen again.
+uint64_t NewPose() {
+    static uint64_t poses = 0;
+    return ++poses;
+}
+
 }  // namespace
 
 void DrawQueue::Add(const Part& part, const Mat4& world, float distance, const Bounds& bounds) {
@@ -28,15 +34,56 @@ void DrawQueue::Add(const Part& part, const Mat4& world, float distance, const B
 }
 
 Signature DrawQueue::Sign() const {
-    static uint64_t poses = 0;
     Signature signature;
     for (const Draw& draw : _draws) {
-        signature.Add(draw.part.bent ? ++poses : 0);
+        signature.Add(draw.part.bent ? NewPose() : 0);
         signature.Add(draw.part.mesh->Id());
         signature.Add(draw.part.range);
         for (const Instance& instance : draw.instances) signature.Add(instance);
     }
     return signature;
+}
+
+uint64_t DrawQueue::SignatureOf(const Draw& draw, const Instance& instance) {
+    Signature signature;
+    signature.Add(draw.part.bent ? NewPose() : 0);
+    signature.Add(draw.part.mesh->Id());
+    signature.Add(draw.part.range);
+    signature.Add(reinterpret_cast<uintptr_t>(draw.part.material));
+    signature.Add(draw.mirrored ? 1 : 0);
+    signature.Add(instance);
+    return signature.Value();
+}
+
+std::vector<uint64_t> DrawQueue::InstanceSignatures() const {
+    std::vector<uint64_t> signatures;
+    for (const Draw& draw : _draws) {
+        for (const Instance& instance : draw.instances) signatures.push_back(SignatureOf(draw, instance));
+    }
+    std::ranges::sort(signatures);
+    return signatures;
+}
+
+DrawQueue DrawQueue::Without(std::span<const uint64_t> signatures) const {
+    DrawQueue rest(_eye);
+    rest._covered = _covered;
+    for (const Draw& draw : _draws) {
+        Draw kept{draw.part, draw.mirrored, draw.distance};
+        for (const Instance& instance : draw.instances) {
+            if (!std::ranges::binary_search(signatures, SignatureOf(draw, instance)))
+                kept.instances.push_back(instance);
+        }
+        if (!kept.instances.empty()) rest._draws.push_back(std::move(kept));
+    }
+    return rest;
+}
+
+DrawQueue DrawQueue::Share(int share, int shares) const {
+    DrawQueue part(_eye);
+    part._covered = _covered;
+    const auto start = [&](int index) { return _draws.begin() + std::ssize(_draws) * index / shares; };
+    part._draws.assign(start(share), start(share + 1));
+    return part;
 }
 
 MeshSubmitter::MeshSubmitter(Gpu& gpu) : _gpu(gpu) {

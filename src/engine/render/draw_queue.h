@@ -41,9 +41,17 @@ public:
 
     /// Equal for queues that draw the same shapes in the same places. Skinned meshes never do.
     Signature Sign() const;
+    /// One for each instance, sorted: equal for the same shape in the same place.
+    std::vector<uint64_t> InstanceSignatures() const;
+    /// The instances whose signatures are not among `signatures`, which are sorted.
+    DrawQueue Without(std::span<const uint64_t> signatures) const;
+    /// The `share`-th of `shares` even shares of the draws, in the order in which they were added.
+    DrawQueue Share(int share, int shares) const;
 
 private:
     friend class MeshSubmitter;
+
+    static uint64_t SignatureOf(const Draw& draw, const Instance& instance);
 
     Vec3 _eye;
     Bounds _covered;

@@ -76,45 +76,70 @@ Signature ShadowLayers::Sign(const Signature& base, const DrawQueue& casters) {
 
 void ShadowLayers::Show(int layer, const View& view, DrawQueue casters, const ShadowLayers* under) {
     Layer& shown = _layers[layer];
-    const Signature base = Base(layer, view, under);
-    const Signature signature = Sign(base, casters);
+    const Signature signature = Sign(Base(layer, view, under), casters);
     if (std::exchange(shown.shown, signature) == signature) return;
+    under ? ShowOver(shown, layer, view, casters, *under) : ShowAlone(shown, layer, view, casters);
+}
 
+void ShadowLayers::ShowOver(Layer& shown, int layer, const View& view, DrawQueue& casters, const ShadowLayers& under) {
     // What moves covers little of the map, so only where it was drawn last time needs what rests under it back.
+    const Signature base = Base(layer, view, &under);
     const Texels restored = std::exchange(shown.base, base) == base ? shown.over : Texels{{}, Int2{_size}};
-    shown.over = under ? Cover(view, casters.Covered()) : Texels{};
+    shown.over = Cover(view, casters.Covered());
     Target(layer);
-    if (under) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, under->_layers[layer].framebuffer);
-        const auto [first, last] = restored;
-        if (glm::all(glm::lessThan(first, last))) {
-            glBlitFramebuffer(first.x, first.y, last.x, last.y, first.x, first.y, last.x, last.y, GL_DEPTH_BUFFER_BIT,
-                              GL_NEAREST);
-        }
-    } else {
-        glClearDepthf(1);
-        glClear(GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, under._layers[layer].framebuffer);
+    const auto [first, last] = restored;
+    if (glm::all(glm::lessThan(first, last))) {
+        glBlitFramebuffer(first.x, first.y, last.x, last.y, first.x, first.y, last.x, last.y, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
     }
     Draw(view, casters);
 }
 
+/// A depth only ever comes nearer, so what has come since it was drawn is drawn over what is there. When anything has
+/// gone, all is drawn anew.
+void ShadowLayers::ShowAlone(Layer& shown, int layer, const View& view, DrawQueue& casters) {
+    const Signature base = Base(layer, view, nullptr);
+    std::vector<uint64_t> instances = casters.InstanceSignatures();
+    const bool grows = std::exchange(shown.base, base) == base && std::ranges::includes(instances, shown.drawn);
+    Target(layer);
+    if (grows) {
+        DrawQueue come = casters.Without(shown.drawn);
+        Draw(view, come);
+    } else {
+        glClearDepthf(1);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        Draw(view, casters);
+    }
+    shown.drawn = std::move(instances);
+}
+
 void ShadowLayers::Add(int layer, const View& view, DrawQueue casters) {
-    _layers[layer].shown.Add(casters.Sign().Value());
+    Layer& shown = _layers[layer];
+    shown.shown.Add(casters.Sign().Value());
+    std::vector<uint64_t> drawn = casters.InstanceSignatures();
+    drawn.insert(drawn.end(), shown.drawn.begin(), shown.drawn.end());
+    std::ranges::sort(drawn);
+    shown.drawn = std::move(drawn);
     Target(layer);
     Draw(view, casters);
 }
 
 void ShadowLayers::ShowShare(int layer, const View& view, DrawQueue casters, int share, int shares) {
     Layer& shown = _layers[layer];
-    shown.base = Base(layer, view, nullptr);
-    shown.shown = share + 1 == shares ? Sign(shown.base, casters) : Signature{};
-    shown.over = {};
     Target(layer);
     if (share == 0) {
         glClearDepthf(1);
         glClear(GL_DEPTH_BUFFER_BIT);
+        shown.drawn.clear();
     }
-    Draw(view, casters, share, shares);
+    DrawQueue part = casters.Share(share, shares);
+    const std::vector<uint64_t> drawn = part.InstanceSignatures();
+    shown.drawn.insert(shown.drawn.end(), drawn.begin(), drawn.end());
+    std::ranges::sort(shown.drawn);
+    shown.base = share + 1 == shares ? Base(layer, view, nullptr) : Signature{};
+    shown.shown = {};
+    Draw(view, part);
 }
 
 ShadowLayers::Texels ShadowLayers::Cover(const View& view, const Bounds& box) const {
@@ -140,15 +165,13 @@ void ShadowLayers::Target(int layer) const {
     glDepthMask(true);
 }
 
-void ShadowLayers::Draw(const View& view, DrawQueue& casters, int share, int shares) {
+void ShadowLayers::Draw(const View& view, DrawQueue& casters) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(SlopeBias, DepthBias);
     const Mat4 projection = view.ViewProjection();
-    const std::span<const DrawQueue::Draw> draws = _submitter.Load(casters);
-    const auto shareStart = [&](int part) { return draws.begin() + std::ssize(draws) * part / shares; };
-    for (const DrawQueue::Draw& draw : std::span(shareStart(share), shareStart(share + 1))) {
+    for (const DrawQueue::Draw& draw : _submitter.Load(casters)) {
         const Material& material = *draw.part.material;
         const bool cutout = material.blend == Blend::Cutout;
         Program& program = _gpu.shaders.Use(Shader::Shadow, Feature::If(cutout, Feature::Cutout));
@@ -198,29 +221,29 @@ void SunShadow::Update(const View& camera, const Light& sun, SceneMeshes& meshes
 }
 
 const View& SunShadow::KeepResting(const View& wanted, SceneMeshes& meshes) {
-    DrawQueue casters = meshes.Cull(wanted, Selection::RestingCasters);
     // Only a map that follows the camera on is drawn in shares. One that turns with the light, that is new, or that
-    // the camera has left far behind is drawn at once, as is a change in what rests.
+    // the camera has left far behind is drawn at once.
     const bool followsOn = _restingView && _restingView->ViewProjection() == wanted.ViewProjection() &&
                            _restingView->position != wanted.position &&
                            Distance(_restingView->position, wanted.position) <= MostBehind;
+    DrawQueue casters = meshes.Cull(wanted, Selection::RestingCasters);
     if (!followsOn) {
         _coming.reset();
         _resting->Show(0, wanted, std::move(casters));
         return _restingView.emplace(wanted);
     }
 
-    // The map that is shown keeps up with what comes to rest or starts to move meanwhile. The coming one is begun again
-    // whenever its view or what rests in it changes before the last share.
+    // The map that is shown keeps up with what comes to rest or starts to move meanwhile. The coming one takes what
+    // changed while it was drawn once it is done.
     _resting->Show(0, *_restingView, meshes.Cull(*_restingView, Selection::RestingCasters));
-    const Signature signature = casters.Sign();
-    if (!_coming || !IsSame(_coming->view, wanted) || _coming->casters != signature) {
-        _coming.emplace(std::make_unique<ShadowLayers>(_gpu, GL_TEXTURE_2D, SunShadowSize), wanted, signature);
+    if (!_coming || !IsSame(_coming->view, wanted)) {
+        _coming.emplace(std::make_unique<ShadowLayers>(_gpu, GL_TEXTURE_2D, SunShadowSize), wanted);
     }
     _coming->layers->ShowShare(0, wanted, std::move(casters), _coming->sharesDrawn++, RestingShares);
     if (_coming->sharesDrawn < RestingShares) return *_restingView;
     _resting = std::move(_coming->layers);
     _coming.reset();
+    _resting->Show(0, wanted, meshes.Cull(wanted, Selection::RestingCasters));
     return _restingView.emplace(wanted);
 }
 

@@ -21,7 +21,7 @@ public:
     /// Adds casters to what a layer shows.
     void Add(int layer, const View& view, DrawQueue casters);
     /// Draws the `share`-th of `shares` even shares of the casters into a layer, clearing it for the first. Once all
-    /// are drawn, in order, the layer shows the casters as `Show` would have.
+    /// are drawn, in order, `Show` draws only what they left out, however the casters changed meanwhile.
     void ShowShare(int layer, const View& view, DrawQueue casters, int share, int shares);
 
 private:
@@ -34,18 +34,21 @@ private:
     struct Layer {
         GlFramebuffer framebuffer;
         Signature shown;
-        Signature base;  ///< Of the view and of what lies under the casters.
-        Texels over;     ///< Where the casters on top were drawn.
+        Signature base;               ///< Of the view and of what lies under the casters.
+        Texels over;                  ///< Where the casters on top were drawn.
+        std::vector<uint64_t> drawn;  ///< Each instance that the layer shows, by its signature, if nothing lies under.
     };
 
     /// Of the view, and of what lies under the casters.
     Signature Base(int layer, const View& view, const ShadowLayers* under) const;
     static Signature Sign(const Signature& base, const DrawQueue& casters);
+    void ShowOver(Layer& shown, int layer, const View& view, DrawQueue& casters, const ShadowLayers& under);
+    void ShowAlone(Layer& shown, int layer, const View& view, DrawQueue& casters);
     /// Draws into the layer from now on.
     void Target(int layer) const;
     /// Where the box falls in a layer seen through an orthographic `view`.
     Texels Cover(const View& view, const Bounds& box) const;
-    void Draw(const View& view, DrawQueue& casters, int share = 0, int shares = 1);
+    void Draw(const View& view, DrawQueue& casters);
 
     Gpu& _gpu;
     MeshSubmitter _submitter;
@@ -80,7 +83,6 @@ private:
     struct Coming {
         std::unique_ptr<ShadowLayers> layers;
         View view;
-        Signature casters;
         int sharesDrawn = 0;
     };
 

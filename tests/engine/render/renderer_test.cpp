@@ -335,6 +335,32 @@ TEST_F(RendererTest, TheSunsMapFollowsTheCameraOnAShareOfWhatRestsAFrameAndShows
     EXPECT_EQ(drawn, resting);
 }
 
+TEST_F(RendererTest, AKeptShadowMapDrawsOnlyWhatHasComeButAllAgainOnceAnythingHasGone) {
+    AddSquare({0, 0, 10}, Vec3{40}, Matte());
+    AddLight({0, 0, -10}, {0, 0, 1}, {.type = LightType::Directional, .intensity = 3, .castsShadows = true});
+    std::vector<MeshRenderer*> casters;
+    const auto addCaster = [&](float x) {
+        // Each its own material, so that each is a draw of its own.
+        casters.push_back(&AddSquare({x, 0, 8}, Vec3{0.5f}, Matte()));
+        casters.back()->shadows = Shadows::Only;
+    };
+    for (int i = 0; i < 4; ++i) addCaster(static_cast<float>(i) - 2);
+    Look();
+    Look();
+    const int still = app.Stats().drawCalls;
+
+    addCaster(3);
+    Look();
+    EXPECT_EQ(app.Stats().drawCalls, still + 1);
+    for (const float x : {-2, -1, 0, 1, 3}) EXPECT_TRUE(IsAbout(At({x, 0, 10}), Black)) << x;
+
+    casters.front()->Owner().Destroy();
+    Look();
+    EXPECT_EQ(app.Stats().drawCalls, still + 5);  // the wall, which casts too, and the four casters left
+    EXPECT_GT(At({-2, 0, 10}).r, 100);
+    EXPECT_TRUE(IsAbout(At({3, 0, 10}), Black));
+}
+
 TEST_F(RendererTest, WhatMovesBeyondALampsReachRedrawsNoneOfItsShadows) {
     AddSquare({0, 0, 10}, Vec3{40}, Matte());
     AddLight({0, 0, 8}, {0, 0, 1}, {.type = LightType::Point, .intensity = 90, .range = 3, .castsShadows = true});
