@@ -24,7 +24,7 @@ const MeshRenderer::Placement& MeshRenderer::Place() const {
         _poseVersion = Owner().PoseVersion();
     }
     if (moved) _movedAt = Clock::PreciseTime();
-    _placement.resting = !moved && (_placement.resting || Clock::PreciseTime() - _movedAt > RestSeconds);
+    _placement.resting = settles && !moved && (_placement.resting || Clock::PreciseTime() - _movedAt > RestSeconds);
     return _placement;
 }
 

@@ -17,11 +17,16 @@ public:
 
     Bounds WorldBounds() const override;
 
+    /// Whether it can rest at all. Something that stops and starts now and again, like an animal, would only be merged
+    /// into a batch and let go again, with all the resting shadows around it drawn anew each time.
+    bool settles = true;
+
     /// What the renderer keeps from frame to frame.
     struct Placement {
         Bounds bounds;
-        uint64_t stamp = 0;   ///< Unique to this renderer with this mesh in this pose.
-        bool resting = true;  ///< It has not moved since it was first looked at, or not for some seconds.
+        uint64_t stamp = 0;  ///< Unique to this renderer with this mesh in this pose.
+        /// It settles, and has not moved since it was first looked at, or not for some seconds.
+        bool resting = true;
     };
     const Placement& Place() const;
 

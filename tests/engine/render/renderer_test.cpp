@@ -217,6 +217,30 @@ TEST_F(RendererTest, RestingMeshesShareADrawCallYetFollowEveryChange) {
     EXPECT_TRUE(IsAbout(At({-7.5f, 3, 10}), Red));
 }
 
+TEST_F(RendererTest, WhatDoesNotSettleStaysOutOfTheBatches) {
+    const MaterialPtr red = Unlit(Red);
+    std::vector<MeshRenderer*> row;
+    for (int i = 0; i < 4; ++i) {
+        row.push_back(&AddSquare({i * 1.5f, 0, 10}, Vec3{1}, red));
+        row.back()->mesh = Share(SquareMesh());  // Meshes of their own cannot be instanced.
+    }
+    Look();
+    const int batched = app.Stats().drawCalls;
+    row[3]->settles = false;
+    Look();
+    EXPECT_EQ(app.Stats().drawCalls, batched + 1);
+
+    // One that settles is drawn alone while it moves, and goes back once it has stood still for a while.
+    for (MeshRenderer* square : {row[2], row[3]}) square->Owner().Translate({0, 0.5f, 0});
+    app.Step();
+    Look();
+    EXPECT_EQ(app.Stats().drawCalls, batched + 2);
+    app.RunFor(10);
+    Look();
+    EXPECT_EQ(app.Stats().drawCalls, batched + 1);
+    EXPECT_TRUE(IsAbout(At({4.5f, 0.5f, 10}), Red));
+}
+
 TEST_F(RendererTest, MeshesAndTexturesAreFreedWithTheirLastUser) {
     MeshRenderer& renderer = AddSquare({0, 0, 2}, Vec3{200}, Unlit(White));
     renderer.MaterialOf()->baseMap = Share(Bitmap::Filled(2, 2, Red));

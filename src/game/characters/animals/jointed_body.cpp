@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "game/characters/animals/animal_body.h"
 #include "game/characters/animals/animal_rig.h"
@@ -196,6 +197,8 @@ private:
 std::unique_ptr<AnimalBody> AnimalBody::Build(Node& root, AnimalKind kind, bool young) {
     SeededRandom random(nextCoatSeed++);
     AnimalRig rig = AnimalRig::Build(root, AnatomyOf(kind), Coat::Draw(kind, young, random));
+    // It stands, lies and grazes for a while and then walks on.
+    for (MeshRenderer* part : root.GetAllInChildren<MeshRenderer>()) part->settles = false;
     if (kind == AnimalKind::Golub) return std::make_unique<PigeonBody>(std::move(rig));
     return std::make_unique<FourLeggedBody>(kind, std::move(rig));
 }
