@@ -1,5 +1,7 @@
 #include "engine/render/draw_queue.h"
 
+#include <numeric>
+
 namespace mt {
 namespace {
 
@@ -7,6 +9,21 @@ constexpr GLuint FirstRowLocation = 5;
 
 float DistanceSquared(const DrawQueue::Instance& rows) {
     return LengthSquared(Vec3{rows[0].w, rows[1].w, rows[2].w});
+}
+
+/// Nearest first, each with its bounds.
+void SortByDistance(DrawQueue::Draw& draw) {
+    std::vector<size_t> order(draw.instances.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [&](size_t i) { return DistanceSquared(draw.instances[i]); });
+    std::vector<DrawQueue::Instance> instances;
+    std::vector<Bounds> bounds;
+    for (const size_t i : order) {
+        instances.push_back(draw.instances[i]);
+        bounds.push_back(draw.bounds[i]);
+    }
+    draw.instances = std::move(instances);
+    draw.bounds = std::move(bounds);
 }
 
 /// A pose is never seen again.
@@ -30,6 +47,7 @@ void DrawQueue::Add(const Part& part, const Mat4& world, float distance, const B
     Draw& draw = _draws[index];
     const auto row = [&](int i) { return Vec4{world[0][i], world[1][i], world[2][i], world[3][i] - _eye[i]}; };
     draw.instances.push_back({row(0), row(1), row(2)});
+    draw.bounds.push_back(bounds);
     draw.distance = std::min(draw.distance, distance);
 }
 
@@ -55,27 +73,30 @@ uint64_t DrawQueue::SignatureOf(const Draw& draw, const Instance& instance) {
     return signature.Value();
 }
 
-std::vector<uint64_t> DrawQueue::InstanceSignatures() const {
-    std::vector<uint64_t> signatures;
+std::vector<DrawQueue::Placed> DrawQueue::Instances() const {
+    std::vector<Placed> placed;
     for (const Draw& draw : _draws) {
-        for (const Instance& instance : draw.instances) signatures.push_back(SignatureOf(draw, instance));
+        for (size_t i = 0; i < draw.instances.size(); ++i) {
+            placed.push_back({SignatureOf(draw, draw.instances[i]), draw.bounds[i]});
+        }
     }
-    std::ranges::sort(signatures);
-    return signatures;
+    std::ranges::sort(placed);
+    return placed;
 }
 
-DrawQueue DrawQueue::Without(std::span<const uint64_t> signatures) const {
-    DrawQueue rest(_eye);
-    rest._covered = _covered;
+DrawQueue DrawQueue::Where(const std::function<bool(const Placed&)>& keep) const {
+    DrawQueue kept(_eye);
     for (const Draw& draw : _draws) {
-        Draw kept{draw.part, draw.mirrored, draw.distance};
-        for (const Instance& instance : draw.instances) {
-            if (!std::ranges::binary_search(signatures, SignatureOf(draw, instance)))
-                kept.instances.push_back(instance);
+        Draw some{draw.part, draw.mirrored, draw.distance};
+        for (size_t i = 0; i < draw.instances.size(); ++i) {
+            if (!keep({SignatureOf(draw, draw.instances[i]), draw.bounds[i]})) continue;
+            some.instances.push_back(draw.instances[i]);
+            some.bounds.push_back(draw.bounds[i]);
+            kept._covered.Include(draw.bounds[i]);
         }
-        if (!kept.instances.empty()) rest._draws.push_back(std::move(kept));
+        if (!some.instances.empty()) kept._draws.push_back(std::move(some));
     }
-    return rest;
+    return kept;
 }
 
 DrawQueue DrawQueue::Share(int share, int shares) const {
@@ -95,7 +116,7 @@ std::span<const DrawQueue::Draw> MeshSubmitter::Load(DrawQueue& queue) {
     std::ranges::stable_sort(queue._draws, {}, &DrawQueue::Draw::distance);
     std::vector<DrawQueue::Instance> instances;
     for (DrawQueue::Draw& draw : queue._draws) {
-        std::ranges::sort(draw.instances, {}, DistanceSquared);
+        SortByDistance(draw);
         draw.firstInstance = instances.size();
         instances.insert(instances.end(), draw.instances.begin(), draw.instances.end());
     }

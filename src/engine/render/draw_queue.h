@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -28,7 +29,16 @@ public:
         bool mirrored = false;
         float distance = Infinity;  ///< Of its nearest instance.
         std::vector<Instance> instances{};
+        std::vector<Bounds> bounds{};  ///< Each instance's, in the world.
         size_t firstInstance = 0;
+    };
+
+    /// An instance by its signature, which is equal for the same shape in the same place, and where it is.
+    struct Placed {
+        uint64_t signature;
+        Bounds bounds;
+        auto operator<=>(const Placed& other) const { return signature <=> other.signature; }
+        bool operator==(const Placed& other) const { return signature == other.signature; }
     };
 
     explicit DrawQueue(Vec3 eye) : _eye(eye) {}
@@ -41,10 +51,10 @@ public:
 
     /// Equal for queues that draw the same shapes in the same places. Skinned meshes never do.
     Signature Sign() const;
-    /// One for each instance, sorted: equal for the same shape in the same place.
-    std::vector<uint64_t> InstanceSignatures() const;
-    /// The instances whose signatures are not among `signatures`, which are sorted.
-    DrawQueue Without(std::span<const uint64_t> signatures) const;
+    /// Each instance, sorted by signature.
+    std::vector<Placed> Instances() const;
+    /// The instances that `keep` takes, and their draws.
+    DrawQueue Where(const std::function<bool(const Placed&)>& keep) const;
     /// The `share`-th of `shares` even shares of the draws, in the order in which they were added.
     DrawQueue Share(int share, int shares) const;
 

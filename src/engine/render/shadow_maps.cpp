@@ -96,16 +96,18 @@ void ShadowLayers::ShowOver(Layer& shown, int layer, const View& view, DrawQueue
     Draw(view, casters);
 }
 
-/// A depth only ever comes nearer, so what has come since it was drawn is drawn over what is there. When anything has
-/// gone, all is drawn anew.
+/// What has come since the layer was drawn, and what has gone, are seldom more than a few things, so only they and what
+/// shares their texels are drawn again. A plan view's layer is mended so; any other is drawn anew once anything goes.
 void ShadowLayers::ShowAlone(Layer& shown, int layer, const View& view, DrawQueue& casters) {
     const Signature base = Base(layer, view, nullptr);
-    std::vector<uint64_t> instances = casters.InstanceSignatures();
-    const bool grows = std::exchange(shown.base, base) == base && std::ranges::includes(instances, shown.drawn);
+    std::vector<DrawQueue::Placed> instances = casters.Instances();
+    std::vector<DrawQueue::Placed> gone, come;
+    std::ranges::set_difference(shown.drawn, instances, std::back_inserter(gone));
+    std::ranges::set_difference(instances, shown.drawn, std::back_inserter(come));
+    const bool kept = std::exchange(shown.base, base) == base && (gone.empty() || view.lens.orthographic);
     Target(layer);
-    if (grows) {
-        DrawQueue come = casters.Without(shown.drawn);
-        Draw(view, come);
+    if (kept) {
+        Mend(view, casters, gone, come);
     } else {
         glClearDepthf(1);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -114,10 +116,36 @@ void ShadowLayers::ShowAlone(Layer& shown, int layer, const View& view, DrawQueu
     shown.drawn = std::move(instances);
 }
 
+void ShadowLayers::Mend(const View& view, DrawQueue& casters, std::span<const DrawQueue::Placed> gone,
+                        std::span<const DrawQueue::Placed> come) {
+    const auto overlap = [](const Texels& a, const Texels& b) {
+        return glm::all(glm::lessThan(a.first, b.last)) && glm::all(glm::lessThan(b.first, a.last));
+    };
+    // A depth only ever comes nearer, so what has come is drawn over what is there...
+    DrawQueue arrived =
+        casters.Where([&](const DrawQueue::Placed& placed) { return std::ranges::binary_search(come, placed); });
+    Draw(view, arrived);
+    if (gone.empty()) return;
+
+    // ...but where something has gone, the texels are cleared and all that touches them drawn again.
+    Bounds left;
+    for (const DrawQueue::Placed& placed : gone) left.Include(placed.bounds);
+    const Texels cleared = Cover(view, left);
+    DrawQueue touching =
+        casters.Where([&](const DrawQueue::Placed& placed) { return overlap(Cover(view, placed.bounds), cleared); });
+    const Int2 size = cleared.last - cleared.first;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(cleared.first.x, cleared.first.y, std::max(size.x, 0), std::max(size.y, 0));
+    glClearDepthf(1);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    Draw(view, touching);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void ShadowLayers::Add(int layer, const View& view, DrawQueue casters) {
     Layer& shown = _layers[layer];
     shown.shown.Add(casters.Sign().Value());
-    std::vector<uint64_t> drawn = casters.InstanceSignatures();
+    std::vector<DrawQueue::Placed> drawn = casters.Instances();
     drawn.insert(drawn.end(), shown.drawn.begin(), shown.drawn.end());
     std::ranges::sort(drawn);
     shown.drawn = std::move(drawn);
@@ -134,7 +162,7 @@ void ShadowLayers::ShowShare(int layer, const View& view, DrawQueue casters, int
         shown.drawn.clear();
     }
     DrawQueue part = casters.Share(share, shares);
-    const std::vector<uint64_t> drawn = part.InstanceSignatures();
+    const std::vector<DrawQueue::Placed> drawn = part.Instances();
     shown.drawn.insert(shown.drawn.end(), drawn.begin(), drawn.end());
     std::ranges::sort(shown.drawn);
     shown.base = share + 1 == shares ? Base(layer, view, nullptr) : Signature{};

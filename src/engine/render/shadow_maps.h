@@ -34,9 +34,9 @@ private:
     struct Layer {
         GlFramebuffer framebuffer;
         Signature shown;
-        Signature base;               ///< Of the view and of what lies under the casters.
-        Texels over;                  ///< Where the casters on top were drawn.
-        std::vector<uint64_t> drawn;  ///< Each instance that the layer shows, by its signature, if nothing lies under.
+        Signature base;                        ///< Of the view and of what lies under the casters.
+        Texels over;                           ///< Where the casters on top were drawn.
+        std::vector<DrawQueue::Placed> drawn;  ///< Each instance that the layer shows, if nothing lies under.
     };
 
     /// Of the view, and of what lies under the casters.
@@ -44,6 +44,9 @@ private:
     static Signature Sign(const Signature& base, const DrawQueue& casters);
     void ShowOver(Layer& shown, int layer, const View& view, DrawQueue& casters, const ShadowLayers& under);
     void ShowAlone(Layer& shown, int layer, const View& view, DrawQueue& casters);
+    /// Draws anew where what has gone was, and what has come.
+    void Mend(const View& view, DrawQueue& casters, std::span<const DrawQueue::Placed> gone,
+              std::span<const DrawQueue::Placed> come);
     /// Draws into the layer from now on.
     void Target(int layer) const;
     /// Where the box falls in a layer seen through an orthographic `view`.

@@ -359,30 +359,36 @@ TEST_F(RendererTest, TheSunsMapFollowsTheCameraOnAShareOfWhatRestsAFrameAndShows
     EXPECT_EQ(drawn, resting);
 }
 
-TEST_F(RendererTest, AKeptShadowMapDrawsOnlyWhatHasComeButAllAgainOnceAnythingHasGone) {
+TEST_F(RendererTest, AKeptShadowMapDrawsAgainOnlyWhatHasComeAndWhatSharesTheTexelsOfWhatHasGone) {
     AddSquare({0, 0, 10}, Vec3{40}, Matte());
     AddLight({0, 0, -10}, {0, 0, 1}, {.type = LightType::Directional, .intensity = 3, .castsShadows = true});
     std::vector<MeshRenderer*> casters;
-    const auto addCaster = [&](float x) {
+    const auto addCaster = [&](Vec3 at) {
         // Each its own material, so that each is a draw of its own.
-        casters.push_back(&AddSquare({x, 0, 8}, Vec3{0.5f}, Matte()));
+        casters.push_back(&AddSquare(at, Vec3{0.5f}, Matte()));
         casters.back()->shadows = Shadows::Only;
     };
-    for (int i = 0; i < 4; ++i) addCaster(static_cast<float>(i) - 2);
+    for (int i = 0; i < 4; ++i) addCaster({static_cast<float>(i) - 2, 0, 8});
+    addCaster({-2, 0, 7});  // in front of the first, with the same shadow
     Look();
     Look();
     const int still = app.Stats().drawCalls;
 
-    addCaster(3);
+    addCaster({3, 0, 8});
     Look();
     EXPECT_EQ(app.Stats().drawCalls, still + 1);
     for (const float x : {-2, -1, 0, 1, 3}) EXPECT_TRUE(IsAbout(At({x, 0, 10}), Black)) << x;
 
-    casters.front()->Owner().Destroy();
+    // The wall, which casts too, shares every texel.
+    casters[0]->Owner().Destroy();
     Look();
-    EXPECT_EQ(app.Stats().drawCalls, still + 5);  // the wall, which casts too, and the four casters left
-    EXPECT_GT(At({-2, 0, 10}).r, 100);
-    EXPECT_TRUE(IsAbout(At({3, 0, 10}), Black));
+    EXPECT_EQ(app.Stats().drawCalls, still + 2);
+    EXPECT_TRUE(IsAbout(At({-2, 0, 10}), Black));
+    casters[3]->Owner().Destroy();
+    Look();
+    EXPECT_EQ(app.Stats().drawCalls, still + 1);
+    EXPECT_GT(At({1, 0, 10}).r, 100);
+    for (const float x : {-2, -1, 0, 3}) EXPECT_TRUE(IsAbout(At({x, 0, 10}), Black)) << x;
 }
 
 TEST_F(RendererTest, WhatMovesBeyondALampsReachRedrawsNoneOfItsShadows) {
