@@ -13,6 +13,7 @@ float DistanceSquared(const DrawQueue::Instance& rows) {
 
 /// Nearest first, each with its bounds.
 void SortByDistance(DrawQueue::Draw& draw) {
+    if (draw.instances.size() < 2) return;
     std::vector<size_t> order(draw.instances.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::sort(order, {}, [&](size_t i) { return DistanceSquared(draw.instances[i]); });

@@ -153,7 +153,7 @@ void ShadowLayers::Add(int layer, const View& view, DrawQueue casters) {
     Draw(view, casters);
 }
 
-void ShadowLayers::ShowShare(int layer, const View& view, DrawQueue casters, int share, int shares) {
+void ShadowLayers::ShowShare(int layer, const View& view, const DrawQueue& casters, int share, int shares) {
     Layer& shown = _layers[layer];
     Target(layer);
     if (share == 0) {
@@ -267,11 +267,11 @@ const View& SunShadow::KeepResting(const View& wanted, SceneMeshes& meshes) {
     if (!_coming || !IsSame(_coming->view, wanted)) {
         _coming.emplace(std::make_unique<ShadowLayers>(_gpu, GL_TEXTURE_2D, SunShadowSize), wanted);
     }
-    _coming->layers->ShowShare(0, wanted, std::move(casters), _coming->sharesDrawn++, RestingShares);
+    _coming->layers->ShowShare(0, wanted, casters, _coming->sharesDrawn++, RestingShares);
     if (_coming->sharesDrawn < RestingShares) return *_restingView;
     _resting = std::move(_coming->layers);
     _coming.reset();
-    _resting->Show(0, wanted, meshes.Cull(wanted, Selection::RestingCasters));
+    _resting->Show(0, wanted, std::move(casters));
     return _restingView.emplace(wanted);
 }
 

@@ -22,7 +22,7 @@ public:
     void Add(int layer, const View& view, DrawQueue casters);
     /// Draws the `share`-th of `shares` even shares of the casters into a layer, clearing it for the first. Once all
     /// are drawn, in order, `Show` draws only what they left out, however the casters changed meanwhile.
-    void ShowShare(int layer, const View& view, DrawQueue casters, int share, int shares);
+    void ShowShare(int layer, const View& view, const DrawQueue& casters, int share, int shares);
 
 private:
     /// Texels from `first` up to, not including, `last`.
