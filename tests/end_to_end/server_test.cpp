@@ -12,6 +12,12 @@ namespace {
 const std::vector<std::string> NoDisplay{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
                                          "XDG_RUNTIME_DIR=/nonexistent"};
 
+int Count(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
 /// The real executable as a server for two, which Ana and Edo have joined.
 class RealServer : public testing::Test {
 protected:
@@ -65,6 +71,29 @@ TEST_F(RealServer, RelaysUnderTheSendersOwnIdAndDropsAJump) {
     EXPECT_EQ(edo.Next(), "VEH|2|5|1.00|0.00|2.00|45.0");
     EXPECT_EQ(edo.Next(), "CHAT|2|zdravo");
     EXPECT_TRUE(server.AwaitOutput("[SERVER] odbačen sumnjiv pomak igrača 2"));
+}
+
+TEST_F(RealServer, AClientThatSaysHelloUnderEverNewNamesStaysWhoItWasAndIsWelcomedAtMostOnceASecond) {
+    for (int i = 0; i < 100; ++i) ana.Send(fmt::format("HELLO|2|Napad{}|tajna", i));
+    ana.Send("STATE|2|1.00|0.00|2.00|90.0|run|4.20|0.00|1");
+    EXPECT_TRUE(edo.Next().starts_with("STATE|2|"));  // and no PLAYER before it
+    std::vector<std::string> back = ana.TakeArrived();
+    std::erase(back, "PING");
+    EXPECT_LE(back.size(), 3 * 3u);  // a welcome and a roster of two, each second
+    EXPECT_EQ(Count(server.Output(), "je ušao"), 2);
+    EXPECT_FALSE(Text::Contains(server.Output(), "Napad"));
+}
+
+TEST_F(RealServer, RelaysChatAsFastAsAPersonTypesAndLogsHowManyLinesCameFaster) {
+    constexpr int Sent = 300;
+    for (int i = 0; i < Sent; ++i) ana.Send(fmt::format("CHAT|2|poruka {}", i));
+    ana.Send("STATE|2|1.00|0.00|2.00|90.0|run|4.20|0.00|1");
+    int relayed = 0;
+    while (edo.Next().starts_with("CHAT|2|poruka")) ++relayed;
+    EXPECT_LE(relayed, 10);
+    EXPECT_TRUE(server.AwaitOutput(
+        fmt::format("[SERVER] odbačene poruke igrača 2 (Ana) u chatu: {}, šalje ih prebrzo", Sent - relayed)));
+    EXPECT_EQ(Count(server.Output(), "[SERVER] chat Ana: "), relayed);
 }
 
 TEST_F(RealServer, StillServesAfterHostileDatagrams) {

@@ -9,7 +9,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 constexpr Endpoint Ana{Endpoint::Loopback, 1001};
-constexpr Endpoint Edo{Endpoint::Loopback, 1002};
+constexpr Endpoint Edo{Endpoint::Loopback + 1, 1002};
 constexpr Endpoint Server{0xCB007107, 7777};
 
 Texts SentTo(Endpoint receiver, const Effects& effects) {
@@ -19,6 +19,12 @@ Texts SentTo(Endpoint receiver, const Effects& effects) {
         if (outgoing && std::ranges::count(outgoing->receivers, receiver)) texts.push_back(outgoing->text);
     }
     return texts;
+}
+
+/// With a sign of life from everybody.
+Effects Tick(HostSession& host, double now) {
+    for (const Endpoint client : {Ana, Edo}) host.Handle({"PING", client}, now);
+    return host.Tick(now);
 }
 
 template <class Kind>
@@ -44,21 +50,47 @@ TEST(HostSession, APlayingHostCountsItselfAndASecondHelloKeepsItsPlace) {
     EXPECT_EQ(later.Players(), (Roster{{id + 1, "Igrač"}}));
 }
 
-TEST(HostSession, AHelloRepeatedUnderTheSameNameIsAnsweredToItsSenderAloneOnceASecond) {
+TEST(HostSession, AHelloFromAClientIsAnsweredToItsSenderAloneOnceASecondAndKeepsItsName) {
     HostSession host({.playerName = "Zirko"}, 0);
     host.Handle({"HELLO|2|Edo", Edo}, 0);
     const Effects first = host.Handle({"HELLO|2|Ana", Ana}, 0);
+    const Roster joined = host.Players();
     const struct {
         double time;
+        std::string_view name;
         bool answered;
-    } asked[] = {{0.5, false}, {1, true}, {1, false}, {1.9, false}, {2.2, true}, {2.3, false}};
-    for (const auto& [time, answered] : asked) {
-        const Effects effects = host.Handle({"HELLO|2| Ana", Ana}, time);
+    } asked[] = {{0.5, "Ana", false},  {1, "Ana2", true},  {1, " Ana", false},
+                 {1.9, "Ana3", false}, {2.2, "Ana", true}, {2.3, "Ana4", false}};
+    for (const auto& [time, name, answered] : asked) {
+        const Effects effects = host.Handle({fmt::format("HELLO|2|{}", name), Ana}, time);
         EXPECT_EQ(SentTo(Ana, effects), answered ? SentTo(Ana, first) : Texts{}) << time;
         EXPECT_EQ(effects.size(), SentTo(Ana, effects).size()) << time;
+        EXPECT_EQ(host.Players(), joined) << time;
     }
-    const Effects renamed = host.Handle({"HELLO|2|Ana2", Ana}, 2.4);
-    EXPECT_EQ(SentTo(Edo, renamed), Texts{fmt::format("PLAYER|{}|Ana2", host.Players().rbegin()->first)});
+}
+
+TEST(HostSession, NewSendersAtOneAddressAreWelcomedAtOnceAndGetTheirRostersOneASecond) {
+    HostSession host({.playerName = "Zirko"}, 0);
+    host.Handle({"HELLO|2|Edo", Edo}, 0);
+    constexpr uint16_t Ports[] = {2001, 2002, 2003, 2004};
+    std::map<uint16_t, Texts> received;
+    const auto note = [&](const Effects& effects) {
+        for (const uint16_t port : Ports)
+            std::ranges::move(SentTo({Ana.address, port}, effects), std::back_inserter(received[port]));
+    };
+    for (const uint16_t port : Ports) note(host.Handle({fmt::format("HELLO|2|Gost{}", port), {Ana.address, port}}, 1));
+    for (const uint16_t port : Ports) EXPECT_TRUE(received[port].front().starts_with("WELCOME|")) << port;
+
+    const struct {
+        double time;
+        int rosters;  ///< How many of the four have theirs.
+    } ticks[] = {{1, 1}, {1.9, 1}, {2, 2}, {2.5, 2}, {3.1, 3}, {4.2, 4}, {9, 4}};
+    for (const auto& [time, rosters] : ticks) {
+        note(host.Tick(time));
+        int whole = 0;
+        for (const uint16_t port : Ports) whole += std::ranges::count(received[port], "PLAYER|1|Zirko");
+        EXPECT_EQ(whole, rosters) << time;
+    }
 }
 
 TEST(HostSession, RelaysAClientNoFasterThanAGameSendsAndOnlyTheFieldsOfItsMessage) {
@@ -93,6 +125,52 @@ TEST(HostSession, RelaysAClientNoFasterThanAGameSendsAndOnlyTheFieldsOfItsMessag
     EXPECT_EQ(relayed[0], Texts{fmt::format("STATE|{}|1.00|2.00|3.00|90.0|idle|4.00|0.00|3", ana)});
     EXPECT_EQ(relayed[1], Texts{fmt::format("STATE|{}|1.00|2.00|3.00|90.0|swim|4.00|0.00|0", ana)});
     EXPECT_EQ(relayed[2], Texts{fmt::format("VEH|{}|5|1.00|2.00|3.00|45.0", ana)});
+}
+
+TEST(HostSession, RelaysChatAsFastAsAPersonTypesAndLogsWhatCameFasterInALineAHurry) {
+    const struct {
+        double perSecond, seconds;
+        int mostRelayed;
+        size_t reports;
+    } senders[] = {{1, 30, 30, 0}, {3000, 1, 6, 1}, {1000, 150, 155, 3}};
+    for (const auto& [perSecond, seconds, mostRelayed, reports] : senders) {
+        HostSession host({.playerName = "Zirko"}, 0);
+        host.Handle({"HELLO|2|Ana", Ana}, 0);
+        host.Handle({"HELLO|2|Edo", Edo}, 0);
+        int relayed = 0, shown = 0, logged = 0;
+        Texts told;
+        const auto note = [&](const Effects& effects) {
+            for (const std::string& text : SentTo(Edo, effects)) relayed += text.starts_with("CHAT");
+            for (const Effect& effect : effects) {
+                shown += std::holds_alternative<ChatLine>(effect);
+                const auto* line = std::get_if<ServerLogLine>(&effect);
+                if (line && line->text.starts_with("chat ")) ++logged;
+                if (line && line->text.starts_with("odbačene")) told.push_back(line->text);
+            }
+        };
+        const int sent = static_cast<int>(perSecond * seconds);
+        for (int i = 0; i < sent; ++i) {
+            const double now = 1 + i / perSecond;
+            note(host.Handle({fmt::format("CHAT|2|poruka {}", i), Ana}, now));
+            if (i % 100 == 0) note(Tick(host, now));
+        }
+        for (double now = 1 + seconds; now < 10 + seconds; now += 0.1) note(Tick(host, now));
+
+        EXPECT_LE(relayed, mostRelayed) << perSecond;
+        EXPECT_GE(relayed, std::min(mostRelayed - 1, sent)) << perSecond;
+        EXPECT_EQ(shown, relayed) << perSecond;
+        EXPECT_EQ(logged, relayed) << perSecond;
+        ASSERT_EQ(told.size(), reports) << perSecond;
+        int dropped = 0;
+        for (const std::string& line : told) dropped += std::stoi(line.substr(line.find("u chatu: ") + 9));
+        EXPECT_EQ(dropped, sent - relayed) << perSecond;
+    }
+    HostSession host({}, 0);
+    host.Handle({"HELLO|2|Ana", Ana}, 0);
+    for (int i = 0; i < 7; ++i) host.Handle({"CHAT|2|brzo", Ana}, 1);
+    EXPECT_EQ(
+        First<ServerLogLine>(host.Tick(3))->text,
+        fmt::format("odbačene poruke igrača {} (Ana) u chatu: 2, šalje ih prebrzo", host.Players().begin()->first));
 }
 
 TEST(HostSession, NamesLoseWhatShowsNothingOrTurnsTheLineAround) {
