@@ -141,6 +141,23 @@ TEST(RealGame, AServerMissesNoDeviceAndStopsCleanlyAsSoonAsItHasStarted) {
     EXPECT_FALSE(Text::Contains(server.Output(), "warning")) << server.Output();
 }
 
+TEST(RealGame, APasswordWithABarTakesWhatTheGameSendsForIt) {
+    const int port = FreePort();
+    Process server({Built("MorvenaTrusa"), "-server", "-port", std::to_string(port), "-password", "tajna|x"},
+                   NoDisplay);
+    ASSERT_TRUE(server.AwaitOutput("radi na UDP portu"));
+    EXPECT_TRUE(Text::Contains(server.Output(), "[SERVER] Znak „|“ je izbačen iz lozinke"));
+    const struct {
+        std::string_view password, answer;
+    } cases[] = {{"tajnax", "WELCOME|"}, {"tajna", "DENY|Pogrešna"}, {"tajna|x", "DENY|Pogrešna"}};
+    for (const auto& [password, answer] : cases) {
+        Peer player(port);
+        player.Send(fmt::format("HELLO|2|Ana|{}", password));
+        EXPECT_TRUE(player.Next().starts_with(answer)) << password;
+    }
+    EXPECT_FALSE(Text::Contains(server.Output(), "tajna"));
+}
+
 TEST(RealGame, WithNoDisplayItSaysSoAndFails) {
     Process game({Built("MorvenaTrusa")}, NoDisplay);
     EXPECT_EQ(game.Wait(), 1);

@@ -120,21 +120,29 @@ std::string ServerNameOr(std::string_view name, std::string_view fallback) {
     return Wire::CleanText(Text::IsBlank(name) ? fallback : name, Wire::LongestServerName);
 }
 
+/// A joining game takes every "|" out of the password that its player types, so the host does the same with its own.
+std::string HostPassword(std::string_view password) {
+    return Text::Trim(Text::Replace(password, "|", ""));
+}
+
 }  // namespace
 
 std::string Net::Host(std::string_view name, int port, std::string_view password, std::string_view serverName) {
     const std::string playerName = Wire::CleanName(name);
     return StartHosting(port, {.serverName = ServerNameOr(serverName, playerName + " — igra"),
-                               .password = Text::Trim(password),
+                               .password = HostPassword(password),
                                .maxPlayers = MaxPlayers,
                                .playerName = playerName});
 }
 
 std::string Net::HostDedicated(std::string_view serverName, int port, std::string_view password, int maxPlayers) {
     std::string error = StartHosting(port, {.serverName = ServerNameOr(serverName, DefaultServerName),
-                                            .password = Text::Trim(password),
+                                            .password = HostPassword(password),
                                             .maxPlayers = Clamp(maxPlayers, 1, MostDedicatedPlayers)});
     if (error.empty()) {
+        if (Text::Contains(password, "|")) {
+            Log::Info("[SERVER] Znak „|“ je izbačen iz lozinke, kao što ga izbacuje i igra koja se spaja.");
+        }
         Log::Info("[SERVER] '{}' radi na UDP portu {} (do {} igrača, lozinka: {})", ServerName, Port, MaxPlayers,
                   ServerPassword.empty() ? "ne" : "da");
     }

@@ -18,7 +18,7 @@ TEST(Net, AHostSendsWhatTheWireSaysAndCanOpenItsPortAgainAtOnce) {
     TestApp app;
     const int port = FreePort();
     ASSERT_EQ(Net::Host("stari", port), "");
-    ASSERT_EQ(Net::Host(" Zir|ko ", port, " tajna "), "");
+    ASSERT_EQ(Net::Host(" Zir|ko ", port, " taj|na "), "");  // as a joining game sends it: "tajna"
     EXPECT_EQ(Net::ServerName, "Zirko — igra");
 
     Peer client(port);
