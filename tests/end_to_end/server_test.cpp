@@ -158,6 +158,32 @@ TEST(RealGame, APasswordWithABarTakesWhatTheGameSendsForIt) {
     EXPECT_FALSE(Text::Contains(server.Output(), "tajna"));
 }
 
+TEST(RealGame, AnOptionThatItDoesNotKnowGetsTheListOfOptionsAndNoWindow) {
+    const struct {
+        std::vector<std::string> arguments;
+        int exitCode;
+    } cases[] = {{{"--help"}, 0},
+                 {{"-name", "Moj server", "--help"}, 0},
+                 {{"-h"}, 1},
+                 {{"-server", "--port", "7"}, 1},
+                 {{"--touch", "igraj"}, 1}};
+    for (const auto& [arguments, exitCode] : cases) {
+        std::vector<std::string> command{Built("MorvenaTrusa")};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        Process game(command, NoDisplay);
+        EXPECT_EQ(game.Wait(), exitCode) << arguments.back();
+        for (const std::string_view option :
+             {"-server", "-port N", "-max N", "-name TEKST", "-password TEKST", "--touch"})
+            EXPECT_TRUE(Text::Contains(game.Output(), option)) << arguments.back();
+        EXPECT_FALSE(Text::Contains(game.Output(), "display")) << arguments.back();
+        EXPECT_FALSE(Text::Contains(game.Output(), "[SERVER]")) << arguments.back();
+    }
+    // What follows an option is its value, whatever it looks like.
+    Process server({Built("MorvenaTrusa"), "-server", "-port", std::to_string(FreePort()), "-name", "--help"},
+                   NoDisplay);
+    EXPECT_TRUE(server.AwaitOutput("[SERVER] '--help' radi na UDP portu"));
+}
+
 TEST(RealGame, WithNoDisplayItSaysSoAndFails) {
     Process game({Built("MorvenaTrusa")}, NoDisplay);
     EXPECT_EQ(game.Wait(), 1);
