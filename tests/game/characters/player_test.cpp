@@ -2,6 +2,7 @@
 #include "engine/graphics/drawable.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "game/characters/body/character_anim.h"
 #include "game/characters/body/horns.h"
@@ -149,6 +150,45 @@ TEST_F(Player, TheCameraStaysOnHisSideOfAWallBesideHimAndHidesHimWhenItCannotSta
     behind.Destroy();
     app.RunFor(1);
     EXPECT_TRUE(drawn());
+}
+
+TEST_F(Player, InACornerTheCameraShowsHimOrTheWayAheadAndNeverAWall) {
+    // A room of 0.3 m walls, 4 m square inside, and two of its corners, with the view that looks into each.
+    constexpr Bounds Inside{{-0.45f, 0, -0.45f}, {3.55f, 7, 3.55f}};
+    for (const float side : {-0.6f, 3.7f}) {
+        AddBlock({side, 3.5f, 1.55f}, {0.3f, 7, 4.6f});
+        AddBlock({1.55f, 3.5f, side}, {4.6f, 7, 0.3f});
+    }
+    const struct {
+        Vec3 spot;
+        float intoTheCorner;
+    } corners[] = {{{0, 0, 0}, 225}, {{3.1f, 0, 3.1f}, 45}};
+    constexpr float LensClearance = 0.1f;  // The corners of the near plane lie 0.08 m from the lens.
+    constexpr Bounds Free{Inside.min + LensClearance, Inside.max - LensClearance};
+    const auto drawn = [&] { return player.Anim->model->GetInChildren<Drawable>()->shadows == Shadows::On; };
+    const auto notHis = [&](const Hit& hit) { return !player.Owns(*hit.collider); };
+
+    for (const auto& [spot, intoTheCorner] : corners) {
+        player.Teleport(spot, 0);
+        for (float yaw = 0; yaw < 360; yaw += 15) {
+            player.SetView(yaw);
+            app.RunFor(1);
+            SCOPED_TRACE(testing::Message() << "corner " << spot.x << ", yaw " << yaw);
+            const Vec3 camera = player.cam->Position();
+            const Vec3 feet = player.Position();
+            EXPECT_TRUE(Free.Contains(camera)) << "in a wall";
+            EXPECT_FALSE(Physics::RayCast(camera, player.cam->Owner().Forward(), 0.25f, notHis)) << "facing a wall";
+            if (drawn()) {
+                EXPECT_TRUE(FlatDistance(camera, feet) > 0.35f + LensClearance || camera.y > feet.y + 1.8f) << "in him";
+                EXPECT_FALSE(Physics::LineCast(camera, Above(feet, 1.65f), notHis)) << "a wall hides him";
+            } else {
+                EXPECT_TRUE(Near(camera, Above(feet, 1.65f) + player.Owner().Forward() * 0.15f)) << "not at his eyes";
+            }
+            if (yaw == intoTheCorner) {
+                EXPECT_TRUE(drawn() && player.CameraDistance() > 3) << "it does not stand back";
+            }
+        }
+    }
 }
 
 TEST_F(Player, HornsPutOnInFirstPersonStayOutOfHisSight) {

@@ -171,7 +171,7 @@ void PlayerController::Update() {
 
 void PlayerController::LateUpdate() {
     _view.Place(cam->Owner(), *this, Clock::RealDelta());
-    if (!_view.cinematic) SetModelVisible(!SeesThroughOwnEyes() && !_view.CameraNearHead());
+    if (!_view.cinematic) SetModelVisible(!_view.AtHisEyes());
 }
 
 void PlayerController::UpdateOnFoot(float dt) {

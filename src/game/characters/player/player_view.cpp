@@ -27,10 +27,11 @@ constexpr float DrivingExtraDistance = 3;
 constexpr float LeastDrivingDistance = 6.5f;
 constexpr float CameraRadius = 0.25f;
 constexpr float WallGap = 0.2f;
-constexpr float LeastDistance = 0.3f;
-/// Closer than this to the middle of his head, the camera would show its inside or fill the view with it.
-constexpr float HeadClearance = 0.6f;
-constexpr float HeadAbovePivot = 0.1f;
+constexpr float LeastDrivingRoom = 0.3f;
+/// Nearer than this behind his shoulder the camera would show the inside of his head, or little but its back.
+constexpr float NearestBehind = 0.8f;
+/// How much more room behind the other shoulder it takes for the camera to change sides.
+constexpr float SideChangeGain = 0.5f;
 
 constexpr float TrailAfterSeconds = 1.2f;
 constexpr float TrailAboveSpeed = 2;
@@ -46,6 +47,7 @@ constexpr float TrailRate = 2.2f;
 void PlayerView::Reset(Vec3 feet, float newYaw) {
     yaw = newYaw;
     _camPivot = Above(feet, Standing.pivot);
+    _side = 1;
 }
 
 void PlayerView::Turn(Vec2 delta) {
@@ -73,11 +75,16 @@ void PlayerView::Place(Node& camera, const PlayerController& player, float dt) {
         camera.SetPose(Lerp(camera.Position(), cinematic->Position(), share),
                        Slerp(camera.Rotation(), cinematic->Rotation(), share));
     } else if (player.SeesThroughOwnEyes()) {
-        camera.SetPose(Above(player.Position(), heights.eyes) + player.Owner().Forward() * EyesAhead, Rotation());
-        _nearHead = false;
+        PlaceAtEyes(camera, player);
     } else {
         PlaceBehind(camera, player, dt);
     }
+}
+
+void PlayerView::PlaceAtEyes(Node& camera, const PlayerController& player) {
+    const Heights& heights = player.crouching ? Crouching : Standing;
+    camera.SetPose(Above(player.Position(), heights.eyes) + player.Owner().Forward() * EyesAhead, Rotation());
+    _atEyes = true;
 }
 
 /// How far the camera may go from `from` along `direction` before it comes closer than the gap to a wall.
@@ -87,19 +94,49 @@ float PlayerView::Room(Vec3 from, Vec3 direction, float wanted, const PlayerCont
     return obstacle ? std::max(obstacle->distance - WallGap, 0.0f) : wanted;
 }
 
+// The shoulder first, and then back from it, so that neither step takes the camera through a wall beside him.
+PlayerView::Stand PlayerView::StandBehind(const PlayerController& player, float side, Vec3 back, float wanted) const {
+    const Vec3 aside = Rotation() * Axis::Right * side;
+    const Vec3 focus = _camPivot + aside * Room(_camPivot, aside, Shoulder, player);
+    return {.focus = focus, .room = Room(focus, back, wanted, player)};
+}
+
+PlayerView::Stand PlayerView::ChooseShoulder(const PlayerController& player, Vec3 back) {
+    const Stand right = StandBehind(player, 1, back, _zoom);
+    if (right.room >= _zoom) {
+        _side = 1;
+        return right;
+    }
+    const Stand left = StandBehind(player, -1, back, _zoom);
+    const Stand& kept = _side > 0 ? right : left;
+    const Stand& other = _side > 0 ? left : right;
+    const bool onlyOtherFits = kept.room < NearestBehind && other.room >= NearestBehind;
+    if (!onlyOtherFits && other.room <= kept.room + SideChangeGain) return kept;
+    _side = -_side;
+    return other;
+}
+
 void PlayerView::PlaceBehind(Node& camera, const PlayerController& player, float dt) {
     const Quat rotation = Rotation();
     const Vec3 back = rotation * Axis::Back;
-    const Vec3 right = rotation * Axis::Right;
-    const float wanted = player.driving ? std::max(_zoom + DrivingExtraDistance, LeastDrivingDistance) : _zoom;
-
-    // The shoulder first, and then back from it, so that neither step takes the camera through a wall beside him.
-    const Vec3 focus = _camPivot + right * (player.driving ? 0 : Room(_camPivot, right, Shoulder, player));
-    const float allowed = std::max(Room(focus, back, wanted, player), LeastDistance);
-    // It jumps in front of an obstacle, and eases back out.
-    _camDist = std::min(allowed, Lerp(_camDist, allowed, Easing(BackOutRate, dt)));
-    camera.SetPose(focus + back * _camDist, rotation);
-    _nearHead = Distance(camera.Position(), Above(_camPivot, HeadAbovePivot)) < HeadClearance;
+    Stand stand;
+    if (player.driving) {
+        const float wanted = std::max(_zoom + DrivingExtraDistance, LeastDrivingDistance);
+        stand = {.focus = _camPivot, .room = std::max(Room(_camPivot, back, wanted, player), LeastDrivingRoom)};
+    } else {
+        stand = ChooseShoulder(player, back);
+        if (stand.room < NearestBehind) {
+            _camDist = 0;
+            PlaceAtEyes(camera, player);
+            return;
+        }
+    }
+    // It jumps in front of an obstacle, and eases back out, from no nearer than where it shows him.
+    const float eased = std::max(Lerp(_camDist, stand.room, Easing(BackOutRate, dt)),
+                                 player.driving ? LeastDrivingRoom : NearestBehind);
+    _camDist = std::min(stand.room, eased);
+    camera.SetPose(stand.focus + back * _camDist, rotation);
+    _atEyes = false;
 }
 
 }  // namespace mt

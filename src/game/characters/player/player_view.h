@@ -8,8 +8,10 @@ namespace mt {
 class Node;
 class PlayerController;
 
-/// Where the player looks, and where that puts his camera: easing to a cinematic pose, at his eyes, or over his right
-/// shoulder and in front of whatever would hide him.
+/// Where the player looks, and where that puts his camera: easing to a cinematic pose, at his eyes, or over his
+/// shoulder and in front of whatever would hide him. Over the right shoulder while there is room behind it; where walls
+/// leave room only behind the left one, over that; where there is room behind neither, at his eyes, looking the same
+/// way, so that the picture shows him or the way ahead of him and never the wall at his back.
 class PlayerView {
 public:
     float yaw = 0;
@@ -27,11 +29,22 @@ public:
 
     float Pitch() const { return _pitch; }
     float CameraDistance() const { return _camDist; }
-    /// Walls have pushed the camera behind him so close to his head that he must not be drawn.
-    bool CameraNearHead() const { return _nearHead; }
+    /// The camera is at his eyes, in first person or for want of room behind him, so he must not be drawn.
+    bool AtHisEyes() const { return _atEyes; }
 
 private:
+    /// Where the camera looks over a shoulder from, and how far behind that it has room to stand.
+    struct Stand {
+        Vec3 focus;
+        float room = 0;
+    };
+
     void PlaceBehind(Node& camera, const PlayerController& player, float dt);
+    void PlaceAtEyes(Node& camera, const PlayerController& player);
+    /// The right shoulder where it has the room asked for; else the side that it was on, unless the other has clearly
+    /// more room or alone has enough.
+    Stand ChooseShoulder(const PlayerController& player, Vec3 back);
+    Stand StandBehind(const PlayerController& player, float side, Vec3 back, float wanted) const;
     static float Room(Vec3 from, Vec3 direction, float wanted, const PlayerController& player);
     Quat Rotation() const { return Euler(_pitch, yaw, 0); }
 
@@ -40,7 +53,8 @@ private:
     float _camDist = 4;
     float _lookIdle = 0;
     Vec3 _camPivot;
-    bool _nearHead = false;
+    float _side = 1;  ///< The shoulder that the camera looks over: 1 the right, -1 the left.
+    bool _atEyes = false;
 };
 
 }  // namespace mt
