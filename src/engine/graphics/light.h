@@ -17,6 +17,9 @@ struct LightSettings {
     float innerSpotAngle = 0;   ///< The full cone within which it is undimmed; 0 for most of `spotAngle`.
     bool castsShadows = false;  ///< Of the local lights that ask, the nearest few get them.
     float shadowStrength = 1;
+    /// Within about this distance a local light grows no brighter, as a lamp's beam lights what is near it evenly where
+    /// a bare bulb glares; soon beyond it the inverse square holds. 0 for a bulb.
+    float evenWithin = 0;
 };
 
 /// A light at its node, shining along the node's forward: `node.Add<Light>(LightSettings{.range = 6})`. Its settings

@@ -24,8 +24,9 @@ LocalLight Describe(const Light& light, Vec3 eye) {
     const Vec3 color =
         Vec3(light.color.Linear()) * light.intensity * Clamp01((FarthestLight - distance) / FadeDistance);
     const Vec4 place{position - eye, 1 / Square(light.range)};
+    const float even = std::pow(light.evenWithin, 8.0f);
     if (light.type == LightType::Point) {
-        return {&light, {place, {color, 1}, {0, 0, 0, 1}}, position, light.range, distance};
+        return {&light, {place, {color, 1}, {0, 0, 0, even}}, position, light.range, distance};
     }
 
     const Vec3 direction = light.Owner().Forward();
@@ -33,7 +34,7 @@ LocalLight Describe(const Light& light, Vec3 eye) {
     const float inner =
         CosineOfHalf(light.innerSpotAngle > 0 ? light.innerSpotAngle : light.spotAngle * DefaultInnerShare);
     const float scale = 1 / std::max(inner - outer, 1e-3f);
-    const PackedLight packed{place, {color, -outer * scale}, {direction * scale, 0}};
+    const PackedLight packed{place, {color, -outer * scale}, {direction * scale, even}};
     if (outer < 0.5f) return {&light, packed, position, light.range, distance};
     const float radius = light.range / (2 * outer);
     return {&light, packed, position + direction * radius, radius, distance};

@@ -304,7 +304,7 @@ void LocalShadows::Update(std::span<const LocalLight> lights, SceneMeshes& meshe
         frame.shadowedLights[slot] = {.light = lights[slot].packed,
                                       .lens = {depth[2].z, depth[3].z, 1 / spread, slot * CubeFaces},
                                       .right = {axes[0], light.shadowStrength},
-                                      .up = {axes[1], 0},
+                                      .up = {axes[1], isPoint ? 1.0f : 0.0f},
                                       .forward = {axes[2], 0}};
     }
     frame.clusterScale.w = static_cast<float>(lights.size());

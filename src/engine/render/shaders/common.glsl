@@ -9,10 +9,10 @@ precision highp sampler2DArrayShadow;
 struct ShadowedLight {
     vec4 place;     // position, 1 / range squared
     vec4 color;     // colour, cone offset
-    vec4 cone;      // direction x cone scale, 1 for a point light
+    vec4 cone;      // direction x cone scale; w: the eighth power of the distance within which it is even
     vec4 lens;      // depth offset, depth scale, 1 / tan(half angle), first layer
     vec4 right;     // the shadow map's axes; w: shadow strength
-    vec4 up;
+    vec4 up;        // w: 1 for a point light
     vec4 forward;
 };
 

@@ -29,15 +29,19 @@ void AddLight(Surface s, vec3 toLight, vec3 color, inout Arrived sum) {
     sum.specular += color * min(highlight, 100.0);
 }
 
-// Falls off with the inverse square, eased to zero at the light's range and at the edge of its cone.
-void AddLocalLight(Surface s, vec4 place, vec4 color, vec3 cone, inout Arrived sum) {
+// Falls off with the inverse square, eased to zero at the light's range and at the edge of its cone. Within the
+// distance whose eighth power is `cone.w` it levels off, and soon beyond it the inverse square holds again; with 0 it
+// holds throughout.
+void AddLocalLight(Surface s, vec4 place, vec4 color, vec4 cone, inout Arrived sum) {
     const float BulbRadiusSquared = 0.25;
     vec3 toLight = place.xyz - s.position;
     float distanceSquared = max(dot(toLight, toLight), 1e-6);
     toLight *= inversesqrt(distanceSquared);
     float reach = distanceSquared * place.w;
-    float fade = max(1.0 - reach * reach, 0.0) * clamp(color.w - dot(toLight, cone), 0.0, 1.0);
-    AddLight(s, toLight, color.rgb * (fade * fade / (distanceSquared + BulbRadiusSquared)), sum);
+    float fade = max(1.0 - reach * reach, 0.0) * clamp(color.w - dot(toLight, cone.xyz), 0.0, 1.0);
+    float spread = distanceSquared + BulbRadiusSquared;
+    spread *= spread;
+    AddLight(s, toLight, color.rgb * (fade * fade * inversesqrt(sqrt(spread * spread + cone.w))), sum);
 }
 
 // A cluster is a queue of sixteen one-byte light numbers. Light 0 is black and ends the queue. The test comes last
@@ -48,7 +52,7 @@ void AddClusterLights(Surface s, inout Arrived sum) {
     do {
         int light = int(queue.x & 255u);
         AddLocalLight(s, texelFetch(lights, ivec2(0, light), 0), texelFetch(lights, ivec2(1, light), 0),
-                      texelFetch(lights, ivec2(2, light), 0).xyz, sum);
+                      texelFetch(lights, ivec2(2, light), 0), sum);
         queue = (queue >> 8) | (uvec4(queue.yzw, 0u) << 24);
     } while (queue.x != 0u);
 }
@@ -75,7 +79,7 @@ float LocalShadow(ShadowedLight light, vec3 position, vec3 normal) {
     offset += normal * (length(offset) * 4.0 / (float(LOCAL_SHADOW_SIZE) * light.lens.z));
     vec3 p = offset * mat3(light.right.xyz, light.up.xyz, light.forward.xyz);
     float layer = light.lens.w;
-    if (light.cone.w > 0.5) {
+    if (light.up.w > 0.5) {
         vec3 size = abs(p);
         float axis = size.x >= max(size.y, size.z) ? 0.0 : size.y >= size.z ? 1.0 : 2.0;
         p = axis == 0.0 ? p.yzx : axis == 1.0 ? p.zxy : p;
@@ -93,7 +97,7 @@ void AddShadowedLights(Surface s, vec3 flatNormal, inout Arrived sum) {
     do {
         ShadowedLight light = shadowedLights[i];
         vec3 color = light.color.rgb * LocalShadow(light, s.position, flatNormal);
-        AddLocalLight(s, light.place, vec4(color, light.color.w), light.cone.xyz, sum);
+        AddLocalLight(s, light.place, vec4(color, light.color.w), light.cone, sum);
     } while (++i < int(clusterScale.w));
 }
 
