@@ -2,7 +2,6 @@
 
 #include "engine/base/random.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/light.h"
 #include "engine/scene/node.h"
 #include "game/characters/player/player_controller.h"
 #include "game/core/settings/settings.h"
@@ -10,18 +9,12 @@
 namespace mt {
 namespace {
 
-constexpr LightSettings Beam{.type = LightType::Spot,
-                             .color = {1, 0.95f, 0.85f},
-                             .intensity = 60,
-                             .range = 38,
-                             .spotAngle = 58,
-                             .innerSpotAngle = 30};
 constexpr float FlickerBelowPercent = 15;
 constexpr float FlickerIntensity = 15;
 
 float Intensity(float batteryPercent) {
     const bool flickers = batteryPercent < FlickerBelowPercent && PerlinNoise(Clock::Time() * 9, 0.3f) <= 0.35f;
-    return (flickers ? FlickerIntensity : Beam.intensity) * Lerp(0.6f, 1.0f, batteryPercent / 100);
+    return (flickers ? FlickerIntensity : HeadLamp::Beam.intensity) * Lerp(0.6f, 1.0f, batteryPercent / 100);
 }
 
 }  // namespace
