@@ -18,13 +18,14 @@ constexpr MessageFeed::Style LogStyle{.fontSize = 17, .mostLines = 7, .seconds =
 
 /// Where the chat stands: beside the minimap, which is at the bottom left on the desktop and at the top left on a
 /// phone. There the coach's panel takes the bottom left up to 412 units from the edge, and the touch buttons begin
-/// some 360 units to its right.
+/// some 360 units to its right. On the desktop the interaction prompt lies across the middle of the screen below the
+/// chat, and on a phone below it in the same column (see the HUD), so that neither is ever drawn on the other.
 struct Place {
     Vec2 online, log, input;
     float onlineWidth, width;
 };
 constexpr Place OnDesktop{
-    .online = {24, -125}, .log = {246, 150}, .input = {246, 100}, .onlineWidth = 520, .width = 520};
+    .online = {24, -125}, .log = {246, 186}, .input = {246, 140}, .onlineWidth = 520, .width = 520};
 constexpr Place OnPhone{.online = {24, -305}, .log = {424, 144}, .input = {424, 96}, .onlineWidth = 340, .width = 340};
 
 std::string OnlineLine() {

@@ -34,8 +34,17 @@ constexpr Vec2 NotesOnPhoneSize{330, 165};
 /// On a phone the notes keep to their box, for the chat and the coach's panel lie below it.
 constexpr MessageFeed::Style NoteStyleOnPhone{
     .fontSize = 18, .mostLines = 6, .seconds = 4, .backed = true, .tallest = NotesOnPhoneSize.y};
-constexpr Vec2 NotesOnDesktop{24, 60};  ///< From the middle of the left edge, above the chat.
-constexpr Vec2 NotesOnDesktopSize{480, 220};
+constexpr Vec2 NotesOnDesktop{24, 95};  ///< From the middle of the left edge, above the chat.
+constexpr Vec2 NotesOnDesktopSize{480, 210};
+/// The interaction prompt, which must stay clear of the chat. On the desktop it spans the middle of the screen just
+/// above the power cells, below the chat; on a phone it keeps to the chat's column, between the coach's panel and the
+/// touch buttons, below the chat's input.
+struct PromptPlace {
+    Align align;
+    Vec2 offset, size;
+};
+constexpr PromptPlace PromptOnDesktop{Align::LowerCenter, {0, 98}, {700, 36}};
+constexpr PromptPlace PromptOnPhone{Align::LowerLeft, {424, 48}, {340, 40}};
 /// Beside a window the notes keep this gap from its frame, and need this much width to be read.
 constexpr float NotesGap = 12;
 constexpr float LeastNotesWidth = 220;
@@ -83,7 +92,8 @@ void Hud::Build(Widget& canvas) {
     Root().Add<Speedometer>("brzinomjer");
 
     _prompt = UiKit::Label(Root(), "", 22, UiKit::TextC, Align::Center).SetOutline(UiKit::Bg, 1);
-    _prompt->Pin(Align::LowerCenter, {0, 130}, {700, 40});
+    const PromptPlace& prompt = Settings::IsMobile() ? PromptOnPhone : PromptOnDesktop;
+    _prompt->Pin(prompt.align, prompt.offset, prompt.size);
 
     // Messages answer what the player does in a window too, so they stand over every overlay.
     _messages = UiKit::Full(canvas, "poruke");

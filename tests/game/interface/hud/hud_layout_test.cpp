@@ -32,10 +32,16 @@ std::optional<Rect> CoachPanel() {
                          glm::max(title->screenBounds.Max(), body.Max()));
 }
 
-/// What the HUD always shows, the chat as it is typed in, the coach's panel, and the touch buttons.
+/// What the interaction prompt asks in every case below.
+constexpr std::string_view Prompt = "Pomazi mačku (Mici)";
+
+/// What the HUD always shows, the prompt, the chat as it is typed in, the coach's panel, and the touch buttons.
 std::vector<std::pair<std::string, Rect>> Blocks() {
     std::vector<std::pair<std::string, Rect>> blocks;
     if (const auto coach = CoachPanel()) blocks.emplace_back("coach", *coach);
+    for (const Ui::ShownText& shown : Ui::ShownTexts()) {
+        if (shown.text.ends_with(Prompt)) blocks.emplace_back("prompt", shown.screenBounds);
+    }
     const auto add = [&](std::string name, Widget* widget) {
         if (widget) blocks.emplace_back(std::move(name), widget->ScreenBounds());
     };
@@ -62,6 +68,7 @@ void ExpectNoneOnAnother(Int2 screen, size_t count, bool busy = false) {
     game.Play();
     game.PassTheIntro();
     ChatPanel& chat = *Scene::Find<ChatPanel>();
+    game.Hud().SetPrompt(Prompt);
     if (!busy) chat.BeginTyping();
     if (busy) {
         Mozak::On = true;
@@ -86,7 +93,7 @@ void ExpectNoneOnAnother(Int2 screen, size_t count, bool busy = false) {
 }  // namespace
 
 TEST(HudLayout, NothingStandsOnAnythingElseOnADesktop) {
-    for (const Int2& screen : {Int2{1280, 720}, Int2{1920, 1080}}) ExpectNoneOnAnother(screen, 7);
+    for (const Int2& screen : {Int2{1280, 720}, Int2{1920, 1080}}) ExpectNoneOnAnother(screen, 8);
 }
 
 TEST(HudLayout, AMessageStandsClearOfWhatAnOpenWindowShows) {
@@ -126,8 +133,8 @@ TEST(HudLayout, AMessageStandsClearOfWhatAnOpenWindowShows) {
 TEST(HudLayout, NothingStandsOnAnythingElseOnAPhone) {
     Platform::SetArguments({"igra", "--touch"});
     for (const Int2& screen : {Int2{1280, 720}, Int2{1600, 720}}) {
-        ExpectNoneOnAnother(screen, 7 + std::size(TouchButtons));
-        ExpectNoneOnAnother(screen, 8 + std::size(TouchButtons), true);
+        ExpectNoneOnAnother(screen, 8 + std::size(TouchButtons));
+        ExpectNoneOnAnother(screen, 9 + std::size(TouchButtons), true);
     }
 }
 
