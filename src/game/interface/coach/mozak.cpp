@@ -32,6 +32,12 @@ bool IsMenuOpen() {
     return (hud && hud->MenuOpen()) || StartupGate::IsShowing();
 }
 
+/// The title card of a new game fills the screen and has its own words in the middle, where the panel would be.
+bool BehindTitleCard() {
+    const Hud* hud = GameController::CurrentHud();
+    return hud && hud->IntroShowing();
+}
+
 Interactable* NearestUsable(Vec3 from) {
     Interactable* nearest = nullptr;
     float nearestDistance = NoticeRange;
@@ -73,11 +79,13 @@ void Mozak::Update() {
     if (Controls::Pressed("mozak") && !IsMenuOpen()) Switch();
     if (!On) return Kill();
 
-    _toast = std::max(_toast - Clock::RealDelta(), 0.0f);
+    // The panel waits for the title card, and the list of keys with it, so that the player still gets to read it.
+    const bool waiting = BehindTitleCard();
+    if (!waiting) _toast = std::max(_toast - Clock::RealDelta(), 0.0f);
     _scan -= Clock::RealDelta();
     if (_scan <= 0) Analyze(*player);
     AnimateGhost(player->Position());
-    if (!IsMenuOpen()) DrawCoachPanel(_advice, _toast > 0);
+    if (!IsMenuOpen() && !waiting) DrawCoachPanel(_advice, _toast > 0);
 }
 
 void Mozak::Switch() {

@@ -56,6 +56,8 @@ public:
     void ShowDocument(std::string_view text);
     /// A black title card that fades by itself. It is no window: the game runs on behind it, and notes show on it.
     void ShowIntro();
+    /// Until the title card has faded away.
+    bool IntroShowing() const { return static_cast<bool>(_intro); }
 
     // Dialogues
 
@@ -95,6 +97,7 @@ private:
     Ref<Widget> _canvas;
     Ref<Widget> _root;
     Ref<Label> _prompt;
+    Ref<Widget> _intro;
     Ref<Widget> _messages;  ///< Above the overlay.
     Ref<MessageFeed> _notes;
     Ref<ChatPanel> _chat;

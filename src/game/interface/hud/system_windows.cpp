@@ -78,6 +78,7 @@ void Hud::ShowIntro() {
                  28, UiKit::TextC, Align::Center)
         .Stretch();
     FadeOut::Create(card, IntroSeconds, IntroFadeSeconds);  // The messages stand over it.
+    _intro = card;
 }
 
 }  // namespace mt

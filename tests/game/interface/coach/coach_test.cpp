@@ -27,6 +27,7 @@ void SwitchCoach(GameSession& game) {
 TEST(Coach, ItsKeyWorksOutsideMenusAndTheChoiceIsKept) {
     GameSession game;
     game.Play();
+    game.PassTheIntro();
     game.Hud().OpenJournal();
     SwitchCoach(game);
     EXPECT_FALSE(Mozak::On);
@@ -44,6 +45,8 @@ TEST(Coach, ItsKeyWorksOutsideMenusAndTheChoiceIsKept) {
     Preferences::Reload();
     Mozak::On = false;
     game.Launch();
+    game.PassTheIntro();
+    game.Step();
     EXPECT_TRUE(IsShowing("ŠTA JE OVO?"));
     SwitchCoach(game);
     EXPECT_FALSE(Mozak::I->GhostVisible());

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/app/platform.h"
+#include "engine/app/preferences.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
 #include "game/activities/shops/shop_ui.h"
@@ -14,6 +15,7 @@
 #include "game/interface/hud/status_panel.h"
 #include "game/interface/map/minimap.h"
 #include "support/game_session.h"
+#include "support/ui_driver.h"
 
 namespace mt {
 namespace {
@@ -127,6 +129,26 @@ TEST(HudLayout, AMessageStandsClearOfWhatAnOpenWindowShows) {
                     << "over \"" << shown.text << "\" in the " << window << " at " << screen.x << "x" << screen.y;
             }
         }
+    }
+}
+
+TEST(HudLayout, TheCoachsPanelWaitsForTheTitleCardAndThenListsTheKeys) {
+    for (const Int2& screen : {Int2{1280, 720}, Int2{1920, 1080}}) {
+        GameSession game(Output::None, screen);
+        Preferences::SetInt("mozak_on", 1);
+        game.Play();
+        ASSERT_TRUE(Scene::Find("uvod"));
+        const Rect card = Scene::Find("uvod")->Get<Widget>()->ScreenBounds();
+        bool overlapped = false;
+        ASSERT_TRUE(game.RunUntil([&] {
+            const auto coach = CoachPanel();
+            overlapped = overlapped || (coach && coach->Overlaps(card));
+            return !Scene::Find("uvod");
+        }));
+        EXPECT_FALSE(overlapped) << screen.x << "x" << screen.y;
+        game.RunFor(5);  // Of the six seconds for which a game that starts with the coach on lists the keys.
+        EXPECT_TRUE(CoachPanel()) << screen.x << "x" << screen.y;
+        EXPECT_TRUE(IsShowing("G MOZAK uklj/isklj"));
     }
 }
 
