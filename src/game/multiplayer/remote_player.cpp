@@ -22,9 +22,7 @@ RemotePlayer& RemotePlayer::Create(int id, std::string_view name) {
     avatar._anim = body.Add<CharacterAnim>();
     avatar._anim->Load("Orvan");
 
-    avatar._label = Billboard::AddLabel(
-        body, "ime", {0, LabelHeight, 0},
-        {.text = std::string(name), .characterSize = 0.05f, .fontSize = 48, .color = {0.6f, 0.9f, 1}});
+    avatar._label = Billboard::AddLabel(body, "ime", {0, LabelHeight, 0}, Billboard::NameText(name, {0.6f, 0.9f, 1}));
     body.SetActive(false);
     return avatar;
 }

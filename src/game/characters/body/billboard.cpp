@@ -18,6 +18,10 @@ TextMesh& Billboard::AddLabel(Node& parent, std::string_view name, Vec3 position
     return label.Add<TextMesh>(std::move(text));
 }
 
+TextMeshSettings Billboard::NameText(std::string_view name, Color color) {
+    return {.text = std::string(name), .characterSize = 0.05f, .fontSize = 48, .color = color};
+}
+
 void Billboard::LateUpdate() {
     const Camera* camera = Camera::Main();
     if (!camera) return;

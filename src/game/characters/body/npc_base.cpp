@@ -57,8 +57,7 @@ void NpcBase::Setup(std::string_view modelName, std::string_view label, Color la
     anim = Owner().Add<CharacterAnim>();
     anim->Load(fallback.empty() || CharacterAnim::HasModel(modelName) ? modelName : fallback);
     agent = AddAgent(Owner());
-    Billboard::AddLabel(Owner(), "ime", {0, LabelHeight, 0},
-                        {.text = displayName, .characterSize = 0.05f, .fontSize = 48, .color = labelColor});
+    Billboard::AddLabel(Owner(), "ime", {0, LabelHeight, 0}, Billboard::NameText(displayName, labelColor));
 }
 
 TextMesh& NpcBase::Label() const {

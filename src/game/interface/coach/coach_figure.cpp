@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
@@ -39,6 +40,9 @@ constexpr float ResultSeconds = 1.2f;
 
 constexpr float StartDistance = 5.5f;
 constexpr float StandDistance = 1;
+/// Degrees between the line from the thing to the player and the one along which the figure walks up to it. So the
+/// figure passes beside the player, on the side away from the camera, and never between the two.
+constexpr float ApproachTurn = 40;
 /// Two points nearer than this give no direction.
 constexpr float SamePlace = 0.1f;
 
@@ -73,6 +77,17 @@ const MaterialPtr& Glowing(Color color) {
     return Mats::Solid(color, 0.4f, 0, true);
 }
 
+/// From the thing, the way along which the figure walks up to it: the way toward the player, turned to whichever side
+/// lies farther from the camera.
+Vec3 Approach(Vec3 spot, Vec3 towardPlayer) {
+    const Vec3 left = YawRotation(-ApproachTurn) * towardPlayer;
+    const Vec3 right = YawRotation(ApproachTurn) * towardPlayer;
+    const Camera* camera = Camera::Main();
+    if (!camera) return right;
+    const Vec3 eye = camera->Position();
+    return FlatDistance(spot + left, eye) > FlatDistance(spot + right, eye) ? left : right;
+}
+
 }  // namespace
 
 void CoachFigure::OnAdded() {
@@ -83,7 +98,7 @@ void CoachFigure::OnAdded() {
     _arm = Primitives::Add(*_body, "ruka", Shape::Capsule, glow, Shoulder, {0.14f, 0.38f, 0.14f});
     _body->AddChild("sjaj", {0, ChestHeight, 0})
         .Add<Light>(LightSettings{.color = GlowColor, .intensity = 2.2f, .range = 5});
-    Billboard::AddLabel(*_body, "tekst", {0, 2.4f, 0}, {.text = "MOZAK", .characterSize = 0.06f, .color = NameColor});
+    Billboard::AddLabel(*_body, "tekst", {0, 2.4f, 0}, Billboard::NameText("MOZAK", NameColor));
 
     _label = Billboard::AddLabel(Owner(), "tekst", {}, {.characterSize = 0.1f});
     _beam = Primitives::Add(Owner(), "snop", Shape::Cylinder, Glowing(GoalColor), {}, {0.12f, 1.8f, 0.12f});
@@ -126,9 +141,10 @@ void CoachFigure::Demonstrate(const Interactable& thing, Vec3 player, std::strin
 
     const Vec3 spot = Ground(thing.Point());
     const Vec3 back = FlatDistance(player, spot) > SamePlace ? Normalized(Flat(player - spot)) : Axis::Back;
+    const Vec3 approach = Approach(spot, back);
     const float distance = Lerp(StartDistance, StandDistance, SmoothStep(_demoT / ArrivesAt));
-    Stand(Ground(spot + back * distance), _demoT < ArrivesAt ? StepBob(_demoT) : 0, Clamp01(StartsOverAt - _demoT));
-    _body->SetYaw(YawOf(-back));
+    Stand(Ground(spot + approach * distance), _demoT < ArrivesAt ? StepBob(_demoT) : 0, Clamp01(StartsOverAt - _demoT));
+    _body->SetYaw(YawOf(-approach));
 
     Mark(Above(spot, 0.9f), Above(spot, 1 + 0.05f * std::sin(3 * Clock::Time())),
          fmt::format("[{}]{}", keyName, pressing ? "  ✔" : ""), pressing ? PressedColor : KeyColor,

@@ -1,5 +1,7 @@
 #include "engine/app/preferences.h"
 #include "engine/base/text.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/text_mesh.h"
 #include "engine/input/input_feed.h"
 #include "game/core/interaction/door.h"
 #include "game/core/interaction/pickup.h"
@@ -77,6 +79,45 @@ TEST(Coach, ItActsOutWhatIsNearOnThisFloorAndOtherwiseLeads) {
     stage.Destroy();
     game.RunFor(0.3f);
     EXPECT_TRUE(Mozak::I->Info().starts_with("U blizini nema ničega"));
+}
+
+TEST(Coach, ItsFigureWalksUpBesideThePlayerAndIsNamedAsOthersAre) {
+    constexpr float Clearance = 0.8f;  ///< Both bodies' half-widths, and a little more.
+    GameSession game;
+    Preferences::SetInt("mozak_on", 1);
+    game.Play();
+    game.PassTheIntro();
+    Node& stage = Node::Create("stage");
+    AddBlock(Above(Stage, -0.5f), {80, 1, 80});
+    game.Player().Teleport(Above(Stage, 0.1f), 0);
+    Pickup::Create(stage, "voda", "ahead", Stage + Vec3{0, 0.3f, 3});
+    game.Step(2);
+    Node& figure = *Scene::Find<CoachFigure>()->Owner().FindChild("MOZAK_duh");
+
+    // Over a whole demonstration, looking down on the line from the camera to the player.
+    const float end = Clock::Time() + 7.6f;
+    float nearest = Infinity, widestBetween = 0;
+    ASSERT_TRUE(game.RunUntil([&] {
+        const Vec3 eye = Camera::Main()->Position(), player = game.Player().Position();
+        const Vec3 sight = Normalized(Flat(player - eye));
+        const Vec3 offset = Flat(figure.Position() - eye);
+        const float along = Dot(offset, sight);
+        if (along > 0 && along < FlatDistance(player, eye) && figure.IsActive()) {
+            widestBetween = std::max(widestBetween, Clearance - Length(offset - sight * along));
+        }
+        nearest = std::min(nearest, FlatDistance(figure.Position(), player));
+        return Clock::Time() > end;
+    }));
+    EXPECT_LE(widestBetween, 0) << "between the camera and the player";
+    EXPECT_LT(nearest, 2.5f) << "beside the player";
+
+    const TextMesh* name = nullptr;
+    for (const TextMesh* text : figure.GetAllInChildren<TextMesh>()) {
+        if (text->text == "MOZAK") name = text;
+    }
+    ASSERT_TRUE(name);
+    const TextMesh& mirzas = *Scene::Find("Mirza")->FindChild("ime")->Get<TextMesh>();
+    EXPECT_FLOAT_EQ(name->Extent().y, mirzas.Extent().y);
 }
 
 TEST(Coach, ItLeadsTenMetresAlongTheRouteHoweverFarApartItsPointsAre) {
