@@ -13,6 +13,7 @@ constexpr float BarInset = 2;
 
 Widget& ScrollView::MakeList(std::string_view name, Stack stack) {
     clip = ClipShape::Rectangle;
+    _margin = stack.padding;
     _list = Add(name).SetStack(stack).SetPivot({0.5f, 1}).Anchor({0, 1}, {1, 1}).SetGrow(Grow::ToPreferred);
     return *_list;
 }
@@ -27,6 +28,12 @@ void ScrollView::ScrollTo(float distance) {
 
 void ScrollView::Reveal(Widget& widget) {
     ScrollTo(Scrolled() + Size().y / 2 - ToLocal(widget.ScreenBounds().Center()).y);
+}
+
+Rect ScrollView::ClipArea() const {
+    const Vec2 size = LaidOutSize();
+    const Vec2 min{_margin.left, _margin.bottom};
+    return Rect::Between(min, glm::max(min, size - Vec2{_margin.right, _margin.top}));
 }
 
 void ScrollView::DrawOver(Painter& painter) {

@@ -23,6 +23,9 @@ public:
 
 private:
     void LateUpdate() override { ScrollTo(Scrolled()); }
+    /// The list's own area: within its margin, so that a row scrolled past it is cut where the rows begin, and no
+    /// sliver of one shows in the margin along the view's edge.
+    Rect ClipArea() const override;
     void DrawOver(Painter& painter) override;
     bool OnPress(const PointerEvent& event) override;
     bool OnDrag(const PointerEvent& event) override;
@@ -31,6 +34,7 @@ private:
     float Overflow();
 
     Ref<Widget> _list;
+    Padding _margin;  ///< The list's, round its rows.
     bool _holdingBar = false;
 };
 

@@ -154,6 +154,9 @@ protected:
     /// The size as last laid out, for use while measuring and drawing.
     Vec2 LaidOutSize() const { return _size; }
 
+    /// Where `clip` cuts what lies beneath the widget, from its bottom-left corner: by default all of it.
+    virtual Rect ClipArea() const { return Rect::Between({}, _size); }
+
     /// Both draw from the widget's bottom-left corner: under its children, who inherit the painter, and over them.
     virtual void Draw(Painter& /*painter*/) {}
     virtual void DrawOver(Painter& /*painter*/) {}

@@ -23,7 +23,7 @@ void WidgetTree::Draw(Widget& widget, Painter painter, std::vector<Drawn>* drawn
     widget.Draw(painter);
     if (drawn) drawn->push_back({&widget, first, QuadCount(*painter.list)});
 
-    const Rect area = Rect::Between({}, widget._size);
+    const Rect area = widget.ClipArea();
     Painter inner = widget.clip == ClipShape::None ? painter : painter.Within(area);
     if (widget.clip == ClipShape::Circle) {
         inner.clip.circleCenter = painter.placement.Apply(area.Center());
@@ -40,7 +40,8 @@ Widget* WidgetTree::Pick(Widget& widget, Vec2 point) {
     if (widget.clip != ClipShape::None && !area.Contains(local)) return nullptr;
     if (widget.clip == ClipShape::Circle && Distance(local, area.Center()) > area.width / 2) return nullptr;
 
-    for (auto child = widget._children.rbegin(); child != widget._children.rend(); ++child) {
+    const bool showsChildren = widget.clip == ClipShape::None || widget.ClipArea().Contains(local);
+    for (auto child = widget._children.rbegin(); showsChildren && child != widget._children.rend(); ++child) {
         if (Widget* hit = Pick(**child, local)) return hit;
     }
     return widget.TakesPointer() && area.Contains(local) ? &widget : nullptr;

@@ -92,4 +92,30 @@ TEST_F(LayoutTest, DrawingInheritsAlphaRotationAndClips) {
     EXPECT_EQ(list.batches[0].clip, (DrawList::Clip{{100, 100, 200, 200}, {200, 200}, 100}));
 }
 
+TEST_F(LayoutTest, AScrolledListShowsNothingOutsideItsOwnArea) {
+    constexpr float Margin = 8;
+    constexpr Color RowColor{0.2f, 0.4f, 0.6f};
+    auto& view = canvas.Add<ScrollView>("view", Colors::Clear);
+    view.Pin(Align::LowerLeft, {100, 100}, {200, 100});
+    Widget& list = view.MakeList("list", {.spacing = 6, .padding = Margin, .stretch = true});
+    for (int row = 0; row < 5; ++row) list.Add<Image>("row", RowColor).PreferHeight(30);
+    const Rect own = view.ScreenBounds().Grown(-Margin);
+
+    for (const float scrolled : {0.0f, 2.0f, 29.0f, 37.0f, 1000.0f}) {
+        view.ScrollTo(scrolled);
+        const DrawList& drawn = Ui::Draw();
+        for (const DrawList::Batch& batch : drawn.batches) {
+            for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+                if (drawn.vertices[4 * quad].color != ToPixel(RowColor)) continue;
+                const Rect shown =
+                    Rect::Between(glm::max(drawn.vertices[4 * quad].position, batch.clip.rect.Min()),
+                                  glm::min(drawn.vertices[4 * quad + 2].position, batch.clip.rect.Max()));
+                if (shown.width <= 0 || shown.height <= 0) continue;
+                EXPECT_GE(shown.y, own.y) << scrolled;
+                EXPECT_LE(shown.Max().y, own.Max().y) << scrolled;
+            }
+        }
+    }
+}
+
 }  // namespace mt
