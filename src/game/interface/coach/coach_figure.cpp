@@ -38,11 +38,10 @@ constexpr float StartsOverAt = 7.5f;
 constexpr float ReachSeconds = 0.5f;
 constexpr float ResultSeconds = 1.2f;
 
-constexpr float StartDistance = 5.5f;
 constexpr float StandDistance = 1;
-/// Degrees between the line from the thing to the player and the one along which the figure walks up to it. So the
-/// figure passes beside the player, on the side away from the camera, and never between the two.
-constexpr float ApproachTurn = 40;
+/// How far beside the player, as the camera sees him, the figure sets out from: clear of his body, and so never
+/// between him and the camera, nor at the edge of the picture.
+constexpr float BesideDistance = 1.2f;
 /// Two points nearer than this give no direction.
 constexpr float SamePlace = 0.1f;
 
@@ -77,15 +76,32 @@ const MaterialPtr& Glowing(Color color) {
     return Mats::Solid(color, 0.4f, 0, true);
 }
 
-/// From the thing, the way along which the figure walks up to it: the way toward the player, turned to whichever side
-/// lies farther from the camera.
-Vec3 Approach(Vec3 spot, Vec3 towardPlayer) {
-    const Vec3 left = YawRotation(-ApproachTurn) * towardPlayer;
-    const Vec3 right = YawRotation(ApproachTurn) * towardPlayer;
+/// A point that lies between the camera and the player, as seen from above, moved sideways until it is as far from
+/// the line between them as the figure sets out from, so that the figure never hides him.
+Vec3 ClearOfSight(Vec3 point, Vec3 player) {
     const Camera* camera = Camera::Main();
-    if (!camera) return right;
+    if (!camera) return point;
     const Vec3 eye = camera->Position();
-    return FlatDistance(spot + left, eye) > FlatDistance(spot + right, eye) ? left : right;
+    const float length = FlatDistance(player, eye);
+    if (length < SamePlace) return point;
+    const Vec3 along = Flat(player - eye) / length;
+    const Vec3 offset = Flat(point - eye);
+    const float ahead = Dot(offset, along);
+    const Vec3 across = offset - along * ahead;
+    const float aside = Length(across);
+    if (ahead <= 0 || ahead >= length || aside >= BesideDistance) return point;
+    const Vec3 side = aside > SamePlace ? across / aside : Normalized(Cross(Axis::Up, along));
+    return point + side * (BesideDistance - aside);
+}
+
+/// Where the figure sets out from: beside the player, to his left or right as the camera sees him, on the side of the
+/// thing that it walks up to.
+Vec3 BesidePlayer(Vec3 player, Vec3 spot) {
+    const Camera* camera = Camera::Main();
+    Vec3 sight = camera ? Flat(player - camera->Position()) : Vec3{};
+    if (Length(sight) < SamePlace) sight = FlatDistance(spot, player) > SamePlace ? Flat(spot - player) : Axis::Forward;
+    const Vec3 across = Normalized(Cross(Axis::Up, sight));
+    return player + across * (Dot(spot - player, across) >= 0 ? BesideDistance : -BesideDistance);
 }
 
 }  // namespace
@@ -140,11 +156,12 @@ void CoachFigure::Demonstrate(const Interactable& thing, Vec3 player, std::strin
     const bool pressing = _demoT > PressesAt && _demoT < DoneAt;
 
     const Vec3 spot = Ground(thing.Point());
-    const Vec3 back = FlatDistance(player, spot) > SamePlace ? Normalized(Flat(player - spot)) : Axis::Back;
-    const Vec3 approach = Approach(spot, back);
-    const float distance = Lerp(StartDistance, StandDistance, SmoothStep(_demoT / ArrivesAt));
-    Stand(Ground(spot + approach * distance), _demoT < ArrivesAt ? StepBob(_demoT) : 0, Clamp01(StartsOverAt - _demoT));
-    _body->SetYaw(YawOf(-approach));
+    const Vec3 start = BesidePlayer(player, spot);
+    const Vec3 back = FlatDistance(start, spot) > SamePlace ? Normalized(Flat(start - spot)) : Axis::Back;
+    const Vec3 walked = Lerp(start, spot + back * StandDistance, SmoothStep(_demoT / ArrivesAt));
+    Stand(Ground(ClearOfSight(walked, player)), _demoT < ArrivesAt ? StepBob(_demoT) : 0,
+          Clamp01(StartsOverAt - _demoT));
+    _body->SetYaw(YawOf(-back));
 
     Mark(Above(spot, 0.9f), Above(spot, 1 + 0.05f * std::sin(3 * Clock::Time())),
          fmt::format("[{}]{}", keyName, pressing ? "  ✔" : ""), pressing ? PressedColor : KeyColor,

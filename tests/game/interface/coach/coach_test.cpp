@@ -87,29 +87,34 @@ TEST(Coach, ItsFigureWalksUpBesideThePlayerAndIsNamedAsOthersAre) {
     Preferences::SetInt("mozak_on", 1);
     game.Play();
     game.PassTheIntro();
-    Node& stage = Node::Create("stage");
     AddBlock(Above(Stage, -0.5f), {80, 1, 80});
     game.Player().Teleport(Above(Stage, 0.1f), 0);
-    Pickup::Create(stage, "voda", "ahead", Stage + Vec3{0, 0.3f, 3});
     game.Step(2);
     Node& figure = *Scene::Find<CoachFigure>()->Owner().FindChild("MOZAK_duh");
 
-    // Over a whole demonstration, looking down on the line from the camera to the player.
-    const float end = Clock::Time() + 7.6f;
-    float nearest = Infinity, widestBetween = 0;
-    ASSERT_TRUE(game.RunUntil([&] {
-        const Vec3 eye = Camera::Main()->Position(), player = game.Player().Position();
-        const Vec3 sight = Normalized(Flat(player - eye));
-        const Vec3 offset = Flat(figure.Position() - eye);
-        const float along = Dot(offset, sight);
-        if (along > 0 && along < FlatDistance(player, eye) && figure.IsActive()) {
-            widestBetween = std::max(widestBetween, Clearance - Length(offset - sight * along));
-        }
-        nearest = std::min(nearest, FlatDistance(figure.Position(), player));
-        return Clock::Time() > end;
-    }));
-    EXPECT_LE(widestBetween, 0) << "between the camera and the player";
-    EXPECT_LT(nearest, 2.5f) << "beside the player";
+    // The camera looks on from behind the player, who faces +z.
+    for (const Vec3 thing : {Vec3{0, 0.3f, 3}, Vec3{0, 0.3f, -2}, Vec3{3, 0.3f, 1}}) {
+        Node& stage = Node::Create("stage");
+        Pickup::Create(stage, "voda", "stvar", Stage + thing);
+        // Over a whole demonstration, looking down on the line from the camera to the player.
+        const float end = Clock::Time() + 7.6f;
+        float nearest = Infinity, widestBetween = 0;
+        ASSERT_TRUE(game.RunUntil([&] {
+            const Vec3 eye = Camera::Main()->Position(), player = game.Player().Position();
+            const Vec3 sight = Normalized(Flat(player - eye));
+            const Vec3 offset = Flat(figure.Position() - eye);
+            const float along = Dot(offset, sight);
+            if (along > 0 && along < FlatDistance(player, eye) && figure.IsActive()) {
+                widestBetween = std::max(widestBetween, Clearance - Length(offset - sight * along));
+            }
+            nearest = std::min(nearest, FlatDistance(figure.Position(), player));
+            return Clock::Time() > end;
+        }));
+        EXPECT_LE(widestBetween, 0) << "between the camera and the player, for a thing at " << thing.z;
+        EXPECT_LT(nearest, 2.5f) << "beside the player, for a thing at " << thing.z;
+        stage.Destroy();
+        game.Step();
+    }
 
     const TextMesh* name = nullptr;
     for (const TextMesh* text : figure.GetAllInChildren<TextMesh>()) {
