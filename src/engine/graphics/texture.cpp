@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/base/files.h"
@@ -16,6 +17,43 @@ namespace {
 constexpr int Channels = sizeof(Pixel);
 /// Far beyond our largest picture, the sky's.
 constexpr size_t MostPictureBytes = 64 << 20;
+/// Where a picture file's header is looked for first.
+constexpr size_t HeadBytes = 64 << 10;
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+const stbi_uc* Bytes(std::string_view file) {
+    return reinterpret_cast<const stbi_uc*>(file.data());
+}
+
+/// The size that a picture's header gives, which the start of its file is enough for; none when it is no picture.
+std::optional<PictureSize> HeaderSize(std::string_view file) {
+    PictureSize size;
+    if (file.size() > std::numeric_limits<int>::max() ||
+        !stbi_info_from_memory(Bytes(file), static_cast<int>(file.size()), &size.width, &size.height, nullptr)) {
+        return {};
+    }
+    return size;
+}
+
+/// Decoding a larger one would take far more memory than its file.
+bool IsTakenWhole(PictureSize size) {
+    return size.width <= Bitmap::MostSide && size.height <= Bitmap::MostSide;
+}
+
+std::optional<PictureSize> ReadSize(const std::filesystem::path& path) {
+    size_t fileBytes = 0;
+    const std::optional<std::string> head = Files::ReadPart(path, 0, HeadBytes, &fileBytes);
+    if (!head) return {};
+    std::optional<PictureSize> size = HeaderSize(*head);
+    // A photo's notes may come before its header.
+    if (!size && head->size() < fileBytes) size = HeaderSize(Files::Read(path, MostPictureBytes).value_or(""));
+    if (!size || !IsTakenWhole(*size)) return {};
+    return size;
+}
 
 /// Picture files run from the top row down.
 Bitmap UpsideDown(Bitmap bitmap) {
@@ -37,13 +75,12 @@ Bitmap Bitmap::Filled(int width, int height, Pixel fill) {
     return {width, height, std::vector<Pixel>(static_cast<size_t>(width) * height, fill)};
 }
 
-Bitmap Bitmap::Load(const std::filesystem::path& path) {
-    const std::optional<std::string> file = Files::Read(path, MostPictureBytes);
-    if (!file || file->size() > std::numeric_limits<int>::max()) return {};
+Bitmap Bitmap::Decode(std::string_view file) {
+    const std::optional<PictureSize> size = HeaderSize(file);
+    if (!size || !IsTakenWhole(*size)) return {};
     int width = 0, height = 0;
-    const auto* data = reinterpret_cast<const stbi_uc*>(file->data());
     const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(
-        stbi_load_from_memory(data, static_cast<int>(file->size()), &width, &height, nullptr, Channels),
+        stbi_load_from_memory(Bytes(file), static_cast<int>(file.size()), &width, &height, nullptr, Channels),
         stbi_image_free);
     if (!bytes) return {};
     Bitmap bitmap{width, height};
@@ -53,6 +90,11 @@ Bitmap Bitmap::Load(const std::filesystem::path& path) {
         bitmap.pixels.insert(bitmap.pixels.end(), row, row + width);
     }
     return bitmap;
+}
+
+Bitmap Bitmap::Load(const std::filesystem::path& path) {
+    const std::optional<std::string> file = Files::Read(path, MostPictureBytes);
+    return file ? Decode(*file) : Bitmap{};
 }
 
 std::string Bitmap::SavePng(const std::filesystem::path& path) const {
@@ -123,8 +165,9 @@ Bitmap Texture::TakeArrivals() {
 TexturePtr LoadTexture(const std::filesystem::path& path) {
     static std::map<std::filesystem::path, std::weak_ptr<Texture>> loaded;
     TexturePtr texture = loaded[path].lock();
-    if (int width = 0, height = 0; !texture && stbi_info(path.c_str(), &width, &height, nullptr)) {
-        loaded[path] = texture = std::make_shared<Texture>(path, width, height);
+    if (texture) return texture;
+    if (const std::optional<PictureSize> size = ReadSize(path)) {
+        loaded[path] = texture = std::make_shared<Texture>(path, size->width, size->height);
     }
     return texture;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -15,8 +16,14 @@ struct Bitmap {
     int height = 0;
     std::vector<Pixel> pixels{};
 
+    /// Wider or taller than any picture of ours; a picture file that says it is larger is damaged.
+    static constexpr int MostSide = 4096;
+
     static Bitmap Filled(int width, int height, Pixel fill = {});
-    /// Empty when the file is missing or no picture. The file's bottom row becomes row 0.
+    /// Empty when the bytes are no picture, or one larger than `MostSide`, which its header tells before anything is
+    /// decoded. The file's bottom row becomes row 0.
+    static Bitmap Decode(std::string_view file);
+    /// Empty when the file is missing or as `Decode` is.
     static Bitmap Load(const std::filesystem::path& path);
     /// Returns what went wrong, or an empty text.
     [[nodiscard]] std::string SavePng(const std::filesystem::path& path) const;
@@ -97,7 +104,8 @@ inline TexturePtr ShareForDrawing(Bitmap bitmap, Sampling sampling = {}) {
     return std::make_shared<Texture>(std::move(bitmap), sampling, Texture::Keep::UntilUploaded);
 }
 
-/// The texture of a picture file, shared with whoever still holds it; null when the file is missing or no picture.
+/// The texture of a picture file, shared with whoever still holds it; null when the file is missing, cannot be read
+/// as `Files::Read` reads, or is no picture that `Bitmap::Decode` takes. Only its header is read here.
 TexturePtr LoadTexture(const std::filesystem::path& path);
 
 }  // namespace mt

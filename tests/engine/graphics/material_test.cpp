@@ -1,8 +1,10 @@
 #include "engine/graphics/material.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 
 namespace mt {
 namespace {
@@ -32,6 +34,29 @@ TEST(Material, LoadsWithItsMapsAndIsNullWhenMissingOrDamaged) {
         ASSERT_EQ(Files::Write(data.Path() / (name + ".json"), text), "");
         EXPECT_FALSE(LoadMaterial(name)) << text;
     }
+}
+
+TEST(Material, AMapThatIsNoPictureItCanTakeIsLeftOutWithOneWarning) {
+    const TemporaryFolder data;
+    Paths::SetData(data.Path());
+    ASSERT_EQ(mkfifo((data.Path() / "pipe.png").c_str(), 0600), 0);  // opened, it would wait for a writer for ever
+    ASSERT_EQ(Files::Write(data.Path() / "text.png", "no picture"), "");
+    ASSERT_EQ(Bitmap::Filled(Bitmap::MostSide + 1, 1).SavePng(data.Path() / "wide.png"), "");
+    ASSERT_EQ(Bitmap::Filled(1, Bitmap::MostSide + 1).SavePng(data.Path() / "tall.png"), "");
+    ASSERT_EQ(Bitmap::Filled(Bitmap::MostSide, 1).SavePng(data.Path() / "widest.png"), "");
+
+    size_t warnings = 0;
+    const Subscription counter = Log::Subscribe([&](LogLevel level, auto) { warnings += level == LogLevel::Warning; });
+    for (const std::string map : {"pipe", "text", "wide", "tall"}) {
+        ASSERT_EQ(Files::Write(data.Path() / (map + ".json"), fmt::format(R"({{"baseMap": "{}.png"}})", map)), "");
+        const MaterialPtr material = LoadMaterial(map);
+        ASSERT_TRUE(material) << map;
+        EXPECT_FALSE(material->baseMap) << map;
+    }
+    EXPECT_EQ(warnings, 4);
+
+    ASSERT_EQ(Files::Write(data.Path() / "widest.json", R"({"baseMap": "widest.png"})"), "");
+    EXPECT_EQ(LoadMaterial("widest")->baseMap->Pixels().width, Bitmap::MostSide);
 }
 
 }  // namespace
