@@ -3,10 +3,12 @@
 #include <exception>
 
 #include "engine/animation/gltf/reader.h"
+#include "engine/base/files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const mt::TemporaryFolder folder;
     try {
-        mt::gltf::ReadBinary({reinterpret_cast<const char*>(data), size});
+        mt::gltf::ReadBinary({reinterpret_cast<const char*>(data), size}, folder.Path());
     } catch (const std::exception&) {
         // refused: the file is damaged, and its model falls back
     }

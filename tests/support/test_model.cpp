@@ -62,6 +62,14 @@ std::string TestModel::Encode() const {
         animation["channels"][0] = {{"sampler", 0}, {"target", {{"node", 1}, {"path", "rotation"}}}};
         json["animations"].push_back(animation);
     }
+    if (!picture.empty()) {
+        json["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", binary.size()}, {"byteLength", picture.size()}});
+        json["images"][0] = {{"bufferView", json["bufferViews"].size() - 1}, {"mimeType", "image/png"}};
+        json["textures"][0] = {{"source", 0}};
+        json["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"]["index"] = 0;
+        binary += picture;
+        binary.resize((binary.size() + 3) / 4 * 4);
+    }
     json["buffers"][0]["byteLength"] = binary.size();
     if (edit) edit(json);
 
@@ -70,6 +78,12 @@ std::string TestModel::Encode() const {
     const std::string chunks =
         Word(text.size()) + "JSON" + text + Word(binary.size()) + std::string("BIN\0", 4) + binary;
     return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
+}
+
+std::string PngFile(const Bitmap& bitmap) {
+    const TemporaryFolder folder;
+    EXPECT_EQ(bitmap.SavePng(folder.Path() / "picture.png"), "");
+    return Files::Read(folder.Path() / "picture.png").value_or("");
 }
 
 TestData::TestData() {

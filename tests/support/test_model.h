@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/files.h"
+#include "engine/graphics/texture.h"
 
 namespace mt {
 
@@ -19,12 +20,17 @@ struct TestModel {
     };
 
     std::vector<Clip> clips{};
+    /// A picture file, which becomes the base map of "CLOTH". Its buffer view comes after those of the accessors.
+    std::string picture{};
     /// May change the glTF document before it is packed. The nodes are "Root", "Tip" and "Skin", in that order.
     std::function<void(nlohmann::json&)> edit{};
 
     /// The bytes of a glTF binary.
     std::string Encode() const;
 };
+
+/// The bytes of a PNG file.
+std::string PngFile(const Bitmap& bitmap);
 
 /// Stands in for the data folder while it lives. It starts empty.
 class TestData {

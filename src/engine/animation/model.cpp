@@ -15,16 +15,13 @@
 namespace mt {
 namespace {
 
-/// Far beyond any model of ours; players may put their own in the folders.
-constexpr size_t MostBytes = 64 << 20;
-
 std::map<std::filesystem::path, ModelPtr> loaded;
 
 ModelPtr ReadModel(const std::filesystem::path& path) {
-    const std::optional<std::string> bytes = Files::Read(path, MostBytes);
+    const std::optional<std::string> bytes = Files::Read(path, gltf::MostFileBytes);
     if (!bytes) return nullptr;
     try {
-        return std::make_shared<const Model>(gltf::ReadBinary(*bytes));
+        return std::make_shared<const Model>(gltf::ReadBinary(*bytes, path.parent_path()));
     } catch (const std::exception& error) {
         Log::Warning("The model {} is damaged: {}", path.string(), error.what());
         return nullptr;

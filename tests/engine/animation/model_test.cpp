@@ -1,5 +1,6 @@
 #include "engine/animation/model.h"
 
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/animator.h"
@@ -46,15 +47,27 @@ TEST_F(Models, ArriveInTheWorldsAxesAndBendWithTheirBones) {
 }
 
 TEST_F(Models, DamagedOnesCountAsMissingWithOneWarning) {
+    const std::string picture = PngFile(Bitmap::Filled(1, 1));
+    data.Add("outside.png", picture);
+    data.Add("outside.bin", "four");
+    std::filesystem::create_directories(Paths::Data() / "Likovi");
+    ASSERT_EQ(mkfifo((Paths::Data() / "Likovi/pipe.png").c_str(), 0600), 0);  // opened, it would wait for ever
     const std::pair<const char*, nlohmann::json> damages[] = {
         {"/accessors/0/count", 1000000},
         {"/bufferViews/0/byteOffset", 1u << 30},
+        {"/bufferViews/6/byteOffset", uint64_t{1} << 40},  // the picture's, which its decoder would read
         {"/nodes/1/children", {0}},
         {"/nodes/2/mesh", 7},
         {"/skins/0/joints", {0}},
         {"/meshes/0/primitives/0/material", 3},
         {"/meshes/0/primitives/0/indices", 0},
         {"/animations/0/samplers/0/output", 0},
+        // A model names only files in its own folder.
+        {"/images/0", {{"uri", (Paths::Data() / "outside.png").string()}}},
+        {"/images/0", {{"uri", "../outside.png"}}},
+        {"/images/0", {{"uri", (Paths::Data() / "Likovi/pipe.png").string()}}},
+        {"/images/0", {{"uri", "absent.png"}}},
+        {"/buffers/1", {{"uri", (Paths::Data() / "outside.bin").string()}, {"byteLength", 4}}},
     };
     std::vector<std::string> files{"", "not a model at all, but long enough", TestModel{}.Encode().substr(0, 300)};
     for (const size_t levels : {65, 200'000}) {  // a player's file that the JSON library would recurse through
@@ -64,21 +77,46 @@ TEST_F(Models, DamagedOnesCountAsMissingWithOneWarning) {
         const auto word = [](size_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
         files.push_back(model.substr(0, 8) + word(20 + nested.size()) + word(nested.size()) + "JSON" + nested);
     }
+    const auto chain = [](nlohmann::json& json) {  // nodes within nodes, which the walks through a model recurse
+        json["nodes"][1]["children"] = {3};
+        for (int node = 3; node < 67; ++node) json["nodes"][node] = {{"children", {node + 1}}};
+        json["nodes"][67] = nlohmann::json::object();
+    };
+    files.push_back(TestModel{.edit = chain}.Encode());
+    for (const Bitmap& tooLarge : {Bitmap::Filled(Bitmap::MostSide + 1, 1), Bitmap::Filled(1, Bitmap::MostSide + 1)}) {
+        files.push_back(TestModel{.picture = PngFile(tooLarge)}.Encode());
+    }
     for (const auto& damage : damages) {
         const auto edit = [&](nlohmann::json& json) {
             json[nlohmann::json::json_pointer(damage.first)] = damage.second;
         };
-        files.push_back(TestModel{.clips = {{"Walk"}}, .edit = edit}.Encode());
+        files.push_back(TestModel{.clips = {{"Walk"}}, .picture = picture, .edit = edit}.Encode());
     }
 
     size_t warnings = 0;
     const Subscription counter = Log::Subscribe([&](LogLevel level, auto) { warnings += level == LogLevel::Warning; });
-    EXPECT_FALSE(LoadModel("absent"));
+    EXPECT_FALSE(LoadModel("Likovi/absent"));
     for (size_t i = 0; i < files.size(); ++i) {
-        data.Add(fmt::format("{}.glb", i), files[i]);
-        EXPECT_FALSE(LoadModel(std::to_string(i)) || LoadModel(std::to_string(i))) << i;
+        data.Add(fmt::format("Likovi/{}.glb", i), files[i]);
+        const std::string name = fmt::format("Likovi/{}", i);
+        EXPECT_FALSE(LoadModel(name) || LoadModel(name)) << i;
     }
     EXPECT_EQ(warnings, files.size());
+}
+
+TEST_F(Models, TheirPicturesInTheFileOrBesideItAreTheRightWayUp) {
+    const Bitmap picture{1, 2, {{1, 2, 3, 255}, {4, 5, 6, 255}}};
+    data.Add("Likovi/beside.png", PngFile(picture));
+    const auto beside = [](nlohmann::json& json) { json["images"][0] = {{"uri", "beside.png"}}; };
+    const TestModel models[] = {{.picture = PngFile(picture)}, {.picture = "unused", .edit = beside}};
+    for (size_t i = 0; i < std::size(models); ++i) {
+        data.Add(fmt::format("Likovi/{}.glb", i), models[i].Encode());
+        const ModelPtr model = LoadModel(fmt::format("Likovi/{}", i));
+        ASSERT_TRUE(model) << i;
+        const TexturePtr& map = std::ranges::find(model->parts, "Skin", &Model::Part::name)->materials.at(0)->baseMap;
+        ASSERT_TRUE(map) << i;
+        EXPECT_EQ(map->Pixels().pixels, picture.pixels) << i;
+    }
 }
 
 TEST_F(Models, ClipsLoopAtTheirSpeedAndFadeWithoutAJump) {

@@ -32,23 +32,28 @@ void Require(bool condition, const char* complaint) {
     if (!condition) throw std::runtime_error(complaint);
 }
 
+std::optional<std::string_view> ViewBytes(const Document& document, int viewIndex) {
+    const tinygltf::BufferView& view = At(document.bufferViews, viewIndex);
+    const std::vector<unsigned char>& buffer = At(document.buffers, view.buffer).data;
+    if (view.byteOffset > buffer.size() || view.byteLength > buffer.size() - view.byteOffset) return {};
+    return std::string_view(reinterpret_cast<const char*>(buffer.data()) + view.byteOffset, view.byteLength);
+}
+
 std::vector<Vec4> ReadVectors(const Document& document, int accessorIndex) {
     const tinygltf::Accessor& accessor = At(document.accessors, accessorIndex);
-    const tinygltf::BufferView& view = At(document.bufferViews, accessor.bufferView);
-    const std::vector<unsigned char>& buffer = At(document.buffers, view.buffer).data;
+    const std::optional<std::string_view> view = ViewBytes(document, accessor.bufferView);
     const int components = tinygltf::GetNumComponentsInType(accessor.type);
     const int numberSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-    const int stride = accessor.ByteStride(view);
+    const int stride = accessor.ByteStride(At(document.bufferViews, accessor.bufferView));
     Require(components > 0 && numberSize > 0 && stride > 0 && !accessor.sparse.isSparse, "an unreadable accessor");
-    Require(view.byteOffset <= buffer.size() && view.byteLength <= buffer.size() - view.byteOffset &&
-                accessor.byteOffset <= view.byteLength && accessor.count > 0 && accessor.count <= view.byteLength &&
-                (accessor.count - 1) * stride + components * numberSize <= view.byteLength - accessor.byteOffset,
+    Require(view && accessor.byteOffset <= view->size() && accessor.count > 0 && accessor.count <= view->size() &&
+                (accessor.count - 1) * stride + components * numberSize <= view->size() - accessor.byteOffset,
             "data runs past its end");
 
     const size_t vectorsEach = (components + 3) / 4;
     std::vector<Vec4> vectors(accessor.count * vectorsEach);
     for (size_t element = 0; element < accessor.count; ++element) {
-        const unsigned char* bytes = &buffer[view.byteOffset + accessor.byteOffset + element * stride];
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&(*view)[accessor.byteOffset + element * stride]);
         for (int i = 0; i < components; ++i, bytes += numberSize) {
             const float number = ReadNumber(bytes, accessor);
             Require(std::isfinite(number), "a number is not finite");

@@ -1,21 +1,7 @@
-#include <cstring>
-
 #include "engine/animation/gltf/document.h"
 
 namespace mt::gltf {
 namespace {
-
-/// Null for a picture that is not in the file itself.
-TexturePtr ReadImage(const tinygltf::Image& image) {
-    if (image.image.empty()) return nullptr;
-    Require(image.component == 4 && image.bits == 8, "a picture is not 8-bit");
-    Bitmap bitmap = Bitmap::Filled(image.width, image.height);
-    const size_t rowBytes = sizeof(Pixel) * image.width;
-    for (int row = 0; row < image.height; ++row) {
-        std::memcpy(&bitmap.At(0, image.height - 1 - row), &image.image[row * rowBytes], rowBytes);
-    }
-    return ShareForDrawing(std::move(bitmap));
-}
 
 Color FromLinear(const std::vector<double>& factor) {
     if (factor.size() < 3) return Colors::Black;
@@ -30,9 +16,9 @@ Blend BlendOf(const std::string& alphaMode) {
 
 }  // namespace
 
-std::vector<MaterialPtr> ReadMaterials(const Document& document) {
+std::vector<MaterialPtr> ReadMaterials(const Document& document, std::vector<Bitmap> pictures) {
     std::vector<TexturePtr> images;
-    for (const tinygltf::Image& image : document.images) images.push_back(ReadImage(image));
+    for (Bitmap& picture : pictures) images.push_back(ShareForDrawing(std::move(picture)));
     const auto texture = [&](int index) {
         return index < 0 ? nullptr : At(images, At(document.textures, index).source);
     };

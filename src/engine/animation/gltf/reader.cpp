@@ -14,6 +14,9 @@ namespace {
 constexpr std::string_view DistantSuffix = "_LOD1";
 /// Far beyond the few levels of a real model. The JSON library recurses once a level, on a worker's small stack.
 constexpr int MostNesting = 64;
+/// Far beyond the dozen bones from a skeleton's root to a fingertip. Walks through the nodes made from a model, and
+/// their freeing, recurse once a level.
+constexpr size_t MostDepth = 64;
 /// The header before the first chunk, and where it gives that chunk's length.
 constexpr size_t FirstChunkData = 20;
 constexpr size_t FirstChunkLength = 12;
@@ -48,26 +51,30 @@ LocalPose ReadPose(const tinygltf::Node& node) {
 
 /// Lists the scene's nodes with every parent before its children.
 PartIndex ReadTree(const Document& document, Model& model) {
-    std::vector<std::pair<int, std::optional<size_t>>> queue;
-    for (const int root : At(document.scenes, std::max(document.defaultScene, 0)).nodes) {
-        queue.emplace_back(root, std::nullopt);
-    }
+    struct Entry {
+        int node;
+        std::optional<size_t> parent;
+        size_t depth = 0;
+    };
+    std::vector<Entry> queue;
+    for (const int root : At(document.scenes, std::max(document.defaultScene, 0)).nodes) queue.push_back({root, {}});
     PartIndex partOf;
     for (size_t next = 0; next < queue.size(); ++next) {
-        const auto [index, parent] = queue[next];
+        const auto [index, parent, depth] = queue[next];
         const tinygltf::Node& node = At(document.nodes, index);
         Require(partOf.emplace(index, next).second, "the nodes form no tree");
+        Require(depth < MostDepth, "the nodes are nested too deeply");
         Model::Part& part = model.parts.emplace_back();
         part.name = node.name;
         part.parent = parent;
         part.pose = ReadPose(node);
-        for (const int child : node.children) queue.emplace_back(child, next);
+        for (const int child : node.children) queue.push_back({child, next, depth + 1});
     }
     return partOf;
 }
 
-void ReadMeshes(const Document& document, const PartIndex& partOf, Model& model) {
-    const std::vector<MaterialPtr> materials = ReadMaterials(document);
+void ReadMeshes(const Document& document, std::vector<Bitmap> pictures, const PartIndex& partOf, Model& model) {
+    const std::vector<MaterialPtr> materials = ReadMaterials(document, std::move(pictures));
     for (const auto& [index, part] : partOf) {
         const tinygltf::Node& node = document.nodes[index];
         if (node.mesh < 0) continue;
@@ -129,19 +136,14 @@ AnimationClip ReadClip(const Document& document, const tinygltf::Animation& anim
 
 }  // namespace
 
-Model ReadBinary(std::string_view bytes) {
+Model ReadBinary(std::string_view bytes, const std::filesystem::path& folder) {
     Require(Text::NestsWithin(JsonChunk(bytes), MostNesting), "it is nested too deeply");
     Document document;
-    std::string error;
-    std::string warning;
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const bool parsed = tinygltf::TinyGLTF().LoadBinaryFromMemory(&document, &error, &warning, data,
-                                                                  static_cast<unsigned>(bytes.size()));
-    Require(parsed, error.c_str());
+    std::vector<Bitmap> pictures = Load(bytes, folder, document);
 
     Model model;
     const PartIndex partOf = ReadTree(document, model);
-    ReadMeshes(document, partOf, model);
+    ReadMeshes(document, std::move(pictures), partOf, model);
     PairDistantMeshes(model);
     for (const tinygltf::Animation& animation : document.animations) {
         model.clips.push_back(ReadClip(document, animation, partOf));
