@@ -265,7 +265,7 @@ const View& SunShadow::KeepResting(const View& wanted, SceneMeshes& meshes) {
     // changed while it was drawn once it is done.
     _resting->Show(0, *_restingView, meshes.Cull(*_restingView, Selection::RestingCasters));
     if (!_coming || !IsSame(_coming->view, wanted)) {
-        _coming.emplace(std::make_unique<ShadowLayers>(_gpu, GL_TEXTURE_2D, SunShadowSize), wanted);
+        _coming.emplace(Coming{std::make_unique<ShadowLayers>(_gpu, GL_TEXTURE_2D, SunShadowSize), wanted});
     }
     _coming->layers->ShowShare(0, wanted, casters, _coming->sharesDrawn++, RestingShares);
     if (_coming->sharesDrawn < RestingShares) return *_restingView;
