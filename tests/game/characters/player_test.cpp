@@ -152,31 +152,41 @@ TEST_F(Player, TheCameraStaysOnHisSideOfAWallBesideHimAndHidesHimWhenItCannotSta
     EXPECT_TRUE(drawn());
 }
 
-TEST_F(Player, InACornerTheCameraShowsHimOrTheWayAheadAndNeverAWall) {
-    // A room of 0.3 m walls, 4 m square inside, and two of its corners, with the view that looks into each.
-    constexpr Bounds Inside{{-0.45f, 0, -0.45f}, {3.55f, 7, 3.55f}};
-    for (const float side : {-0.6f, 3.7f}) {
-        AddBlock({side, 3.5f, 1.55f}, {0.3f, 7, 4.6f});
-        AddBlock({1.55f, 3.5f, side}, {4.6f, 7, 0.3f});
+TEST_F(Player, InACornerOrADoorwayTheCameraShowsHimOrTheWayAheadAndNeverAWall) {
+    // Two rooms of 0.3 m walls. The first is 4 m square inside; the second, 10 x 8 m, is parted across its middle by a
+    // wall with a door 1.2 m wide, where a jamb beside him may stand between him and a camera far along the wall.
+    constexpr Bounds Room{{-0.45f, 0, -0.45f}, {3.55f, 7, 3.55f}};
+    constexpr Bounds Parted{{20, 0, -4}, {30, 7, 4}};
+    for (const Bounds& inside : {Room, Parted}) {
+        const Vec3 middle = inside.Center();
+        const Vec3 size = inside.Size();
+        for (const float side : {-1.0f, 1.0f}) {
+            AddBlock({middle.x + side * (size.x + 0.3f) / 2, 3.5f, middle.z}, {0.3f, 7, size.z + 0.6f});
+            AddBlock({middle.x, 3.5f, middle.z + side * (size.z + 0.3f) / 2}, {size.x + 0.6f, 7, 0.3f});
+        }
     }
+    for (const float side : {-1.0f, 1.0f}) AddBlock({25 + side * 2.8f, 3.5f, 0}, {4.4f, 7, 0.3f});
+    AddBlock({25, 4.6f, 0}, {1.2f, 4.8f, 0.3f});  // above the door
+
     const struct {
         Vec3 spot;
-        float intoTheCorner;
-    } corners[] = {{{0, 0, 0}, 225}, {{3.1f, 0, 3.1f}, 45}};
+        Bounds inside;
+        float standsBack;  ///< A view in which there is room to stand well back.
+    } places[] = {{{0, 0, 0}, Room, 225}, {{3.1f, 0, 3.1f}, Room, 45}, {{25, 0, 0}, Parted, 0}};
     constexpr float LensClearance = 0.1f;  // The corners of the near plane lie 0.08 m from the lens.
-    constexpr Bounds Free{Inside.min + LensClearance, Inside.max - LensClearance};
     const auto drawn = [&] { return player.Anim->model->GetInChildren<Drawable>()->shadows == Shadows::On; };
     const auto notHis = [&](const Hit& hit) { return !player.Owns(*hit.collider); };
 
-    for (const auto& [spot, intoTheCorner] : corners) {
+    for (const auto& [spot, inside, standsBack] : places) {
+        const Bounds free{inside.min + LensClearance, inside.max - LensClearance};
         player.Teleport(spot, 0);
         for (float yaw = 0; yaw < 360; yaw += 15) {
             player.SetView(yaw);
             app.RunFor(1);
-            SCOPED_TRACE(testing::Message() << "corner " << spot.x << ", yaw " << yaw);
+            SCOPED_TRACE(testing::Message() << "at " << spot.x << ", " << spot.z << ", yaw " << yaw);
             const Vec3 camera = player.cam->Position();
             const Vec3 feet = player.Position();
-            EXPECT_TRUE(Free.Contains(camera)) << "in a wall";
+            EXPECT_TRUE(free.Contains(camera)) << "in a wall";
             EXPECT_FALSE(Physics::RayCast(camera, player.cam->Owner().Forward(), 0.25f, notHis)) << "facing a wall";
             if (drawn()) {
                 EXPECT_TRUE(FlatDistance(camera, feet) > 0.35f + LensClearance || camera.y > feet.y + 1.8f) << "in him";
@@ -184,7 +194,7 @@ TEST_F(Player, InACornerTheCameraShowsHimOrTheWayAheadAndNeverAWall) {
             } else {
                 EXPECT_TRUE(Near(camera, Above(feet, 1.65f) + player.Owner().Forward() * 0.15f)) << "not at his eyes";
             }
-            if (yaw == intoTheCorner) {
+            if (yaw == standsBack) {
                 EXPECT_TRUE(drawn() && player.CameraDistance() > 3) << "it does not stand back";
             }
         }

@@ -32,6 +32,10 @@ constexpr float LeastDrivingRoom = 0.3f;
 constexpr float NearestBehind = 0.8f;
 /// How much more room behind the other shoulder it takes for the camera to change sides.
 constexpr float SideChangeGain = 0.5f;
+/// What must stay clear between his head and the camera, so that a door jamb never cuts across his face.
+constexpr float SightRadius = 0.1f;
+/// Halvings of the distance between a stand that sees him and one that does not: within 7 cm of 4 m.
+constexpr int SightSteps = 6;
 
 constexpr float TrailAfterSeconds = 1.2f;
 constexpr float TrailAboveSpeed = 2;
@@ -94,11 +98,33 @@ float PlayerView::Room(Vec3 from, Vec3 direction, float wanted, const PlayerCont
     return obstacle ? std::max(obstacle->distance - WallGap, 0.0f) : wanted;
 }
 
+/// Whether something stands between his head and the camera at `spot`.
+bool PlayerView::Hidden(Vec3 spot, const PlayerController& player) const {
+    return Physics::SphereCast(_camPivot, SightRadius, spot - _camPivot, Distance(_camPivot, spot),
+                               [&](const Hit& hit) { return !player.Owns(*hit.collider); })
+        .has_value();
+}
+
+/// How far back from the focus, within `room`, the camera still sees his head. Each step clears the wall beside it,
+/// but in a doorway a jamb may stand between the far end and him; then it comes closer along the same line, to the
+/// farthest stand that sees him. The focus itself always does: the shoulder step swept a wider sphere from the same
+/// point.
+float PlayerView::InSight(Vec3 focus, Vec3 back, float room, const PlayerController& player) const {
+    if (!Hidden(focus + back * room, player)) return room;
+    float seen = 0;
+    float hidden = room;
+    for (int step = 0; step < SightSteps; ++step) {
+        const float middle = (seen + hidden) / 2;
+        (Hidden(focus + back * middle, player) ? hidden : seen) = middle;
+    }
+    return seen;
+}
+
 // The shoulder first, and then back from it, so that neither step takes the camera through a wall beside him.
 PlayerView::Stand PlayerView::StandBehind(const PlayerController& player, float side, Vec3 back, float wanted) const {
     const Vec3 aside = Rotation() * Axis::Right * side;
     const Vec3 focus = _camPivot + aside * Room(_camPivot, aside, Shoulder, player);
-    return {.focus = focus, .room = Room(focus, back, wanted, player)};
+    return {.focus = focus, .room = InSight(focus, back, Room(focus, back, wanted, player), player)};
 }
 
 PlayerView::Stand PlayerView::ChooseShoulder(const PlayerController& player, Vec3 back) {

@@ -11,7 +11,8 @@ class PlayerController;
 /// Where the player looks, and where that puts his camera: easing to a cinematic pose, at his eyes, or over his
 /// shoulder and in front of whatever would hide him. Over the right shoulder while there is room behind it; where walls
 /// leave room only behind the left one, over that; where there is room behind neither, at his eyes, looking the same
-/// way, so that the picture shows him or the way ahead of him and never the wall at his back.
+/// way, so that the picture shows him or the way ahead of him and never the wall at his back. Room behind a shoulder
+/// ends where the camera would stop seeing his head, as a door jamb beside him hides it from far along the wall.
 class PlayerView {
 public:
     float yaw = 0;
@@ -45,6 +46,8 @@ private:
     /// more room or alone has enough.
     Stand ChooseShoulder(const PlayerController& player, Vec3 back);
     Stand StandBehind(const PlayerController& player, float side, Vec3 back, float wanted) const;
+    float InSight(Vec3 focus, Vec3 back, float room, const PlayerController& player) const;
+    bool Hidden(Vec3 spot, const PlayerController& player) const;
     static float Room(Vec3 from, Vec3 direction, float wanted, const PlayerController& player);
     Quat Rotation() const { return Euler(_pitch, yaw, 0); }
 
