@@ -234,4 +234,16 @@ void InputFeed::BeginFrame() {
     while (!queue.empty() && queue.front()()) queue.pop_front();
 }
 
+void InputFeed::Reset() {
+    queue.clear();
+    keys = {};
+    strokes.clear();
+    mouse = {};
+    pad = {};
+    touches.clear();
+    Keyboard::WantsText = false;
+    Cursor::Free();
+    Clipboard::Contents.clear();
+}
+
 }  // namespace mt

@@ -34,6 +34,8 @@ public:
 
     /// Forgets the last frame's presses and movements and takes in the queued events.
     static void BeginFrame();
+    /// Drops what is queued and lets go of everything held, touched or typed: the input of a process just begun.
+    static void Reset();
 };
 
 }  // namespace mt
