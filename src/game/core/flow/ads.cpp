@@ -29,6 +29,7 @@ const std::string_view AdsConfig::PrivacyUrl = MT_PRIVACY_URL;
 
 void Ads::SetProvider(std::unique_ptr<IAdProvider> newProvider) {
     provider = std::move(newProvider);
+    quietUntil.reset();
 }
 
 AdsConsent Ads::Consent() {

@@ -27,7 +27,7 @@ public:
 
     static constexpr std::string_view ConsentKey = "mt_ads_consent";
 
-    /// Replaces `NoAds`. Call it before the first `Init`.
+    /// Replaces `NoAds`, or the provider before. The next `Init` starts it.
     static void SetProvider(std::unique_ptr<IAdProvider> provider);
 
     static AdsConsent Consent();
