@@ -163,6 +163,11 @@ bool ShaderRehearsal::Finished() {
     return FinishedAt == QualityKey();
 }
 
+void ShaderRehearsal::Forget() {
+    FinishedAt = -1;
+    YardShown = false;
+}
+
 void ShaderRehearsal::Start() {
     AddSubjects();
     AddFire();

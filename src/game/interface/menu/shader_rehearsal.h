@@ -29,6 +29,9 @@ public:
 
     /// True once every pairing has been drawn at the current quality.
     static bool Finished();
+    /// What this process has rehearsed is kept for its one renderer. A new renderer has built no shaders, so whoever
+    /// makes one after another (as tests do) forgets it.
+    static void Forget();
 
 private:
     void Start() override;
