@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/platform.h"
-#include "engine/base/files.h"
+#include <memory>
+
 #include "engine/base/tasks.h"
 #include "engine/scene/scene.h"
+#include "support/starting_state.h"
+
+namespace {
+
+/// Before each test is made, the process as it began.
+class FromTheStart : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { mt::StartingState::Restore(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    const mt::TemporaryFolder home;
-    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
     setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 1);
-    mt::Platform::FixTickCount(1);  // The same passers-by in every run.
+    mt::StartingState::Remember();
+    // The listeners' list takes ownership.
+    testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<FromTheStart>().release());
 
     const int result = RUN_ALL_TESTS();
     mt::Scene::Shutdown();

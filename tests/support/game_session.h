@@ -8,6 +8,7 @@
 #include "game/core/flow/boot.h"
 #include "game/core/flow/game_controller.h"
 #include "game/core/flow/scenes.h"
+#include "game/core/settings/settings.h"
 #include "game/interface/hud/hud.h"
 #include "support/test_app.h"
 
@@ -19,12 +20,16 @@ public:
     explicit GameSession(Output output = Output::None, Int2 size = {1280, 720}) : TestApp(output, size) {
         DefineScenes();
         Boot::EnsureInit();
+        // As a first start reads them: from the preferences and the command line that the test has arranged.
+        Settings::Load();
     }
 
     /// Loads the game scene as a first-time player meets it, and runs its first frame.
     void Launch() {
         Scene::Load(GameScene);
         Step(2);
+        ASSERT_TRUE(GameController::I && GameController::I->player && GameController::I->hud)
+            << "the game did not start";
     }
 
     /// The same, for a player who is past the age gate.

@@ -9,6 +9,7 @@
 #include "game/interface/coach/mozak.h"
 #include "game/interface/kit/ui_kit.h"
 #include "support/game_session.h"
+#include "support/on_a_phone.h"
 #include "support/ui_driver.h"
 
 namespace mt {
@@ -21,10 +22,8 @@ constexpr Int2 Screen{2560, 1440};
 constexpr Vec2 LeftThumb{700, 500};
 constexpr Vec2 RightThumb{1300, 700};
 
-class Phone : public testing::Test {
+class Phone : private OnAPhone, public testing::Test {
 protected:
-    static void SetUpTestSuite() { Platform::SetKind(PlatformKind::Android); }
-
     void SetUp() override {
         Ads::SetConsent(AdsConsent::Refused);
         game.Play();

@@ -4,7 +4,6 @@
 
 #include <thread>
 
-#include "engine/app/platform.h"
 #include "engine/base/tasks.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
@@ -14,6 +13,7 @@
 #include "game/geometry/surface.h"
 #include "game/world/streaming/chunk.h"
 #include "game/world/streaming/map_images.h"
+#include "support/on_a_phone.h"
 #include "support/test_app.h"
 
 namespace mt {
@@ -40,10 +40,7 @@ protected:
     OpenWorld& world = OpenWorld::Create(Node::Create("nivo"));
 };
 
-class StreamedWorldOnAPhone : public StreamedWorld {
-protected:
-    static void SetUpTestSuite() { Platform::SetKind(PlatformKind::Android); }
-};
+class StreamedWorldOnAPhone : private OnAPhone, public StreamedWorld {};
 
 }  // namespace
 
