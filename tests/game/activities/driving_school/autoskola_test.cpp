@@ -46,8 +46,8 @@ protected:
         ClickText(game, "Zatvori");
     }
 
-    /// In at the hub's school, to the instructor, and out again to the car.
-    Drivable& ReportForTheExam(std::string_view button = "Kreni na praktični ispit") {
+    /// In at the hub's school, to the instructor, and out again to the car, which `car` is then set to.
+    void ReportForTheExam(Drivable*& car, std::string_view button = "Kreni na praktični ispit") {
         GameState::SetFlag(Autoskola::TheoryPassed);
         for (Interactable& thing : Interactable::All) {
             auto* door = dynamic_cast<EnterDoor*>(&thing);
@@ -57,7 +57,9 @@ protected:
         ClickText(game, button);
         Interior::Exit(game.Player());
         game.Step(2);
-        return *OwnedCars::LastCar->Get<Drivable>();
+        ASSERT_TRUE(OwnedCars::LastCar) << "no car waits for the exam";
+        car = OwnedCars::LastCar->Get<Drivable>();
+        ASSERT_TRUE(car);
     }
 
     /// Works the stick as a careful driver would, from one point to the next.
@@ -139,9 +141,12 @@ TEST_F(DrivingSchool, ARetakeThatCannotStartIsNotCharged) {
 }
 
 TEST_F(DrivingSchool, GettingOutFailsTheExamAndCancellingOnlyEndsIt) {
-    Drivable& car = ReportForTheExam();
+    Drivable* exam = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReportForTheExam(exam));
+    Drivable& car = *exam;
     car.Enter(game.Player());
     game.Step(2);
+    ASSERT_TRUE(Jobs::Active);
     const Ref<Node> beacon = Jobs::Active->root->FindChild("ispit_oznaka");
     ASSERT_TRUE(beacon && Autoskola::IsExamCar(car));
     Jobs::Cancel();
@@ -150,7 +155,8 @@ TEST_F(DrivingSchool, GettingOutFailsTheExamAndCancellingOnlyEndsIt) {
     car.Exit();
     car.Owner().Destroy();
 
-    Drivable& second = ReportForTheExam();
+    ASSERT_NO_FATAL_FAILURE(ReportForTheExam(exam));
+    Drivable& second = *exam;
     second.Enter(game.Player());
     game.Step(2);
     second.Exit();
@@ -158,7 +164,8 @@ TEST_F(DrivingSchool, GettingOutFailsTheExamAndCancellingOnlyEndsIt) {
     EXPECT_TRUE(messages.Heard("Izašao/la si iz auta tokom ispita. Ispit nije položen. Ponovni pokušaj košta 40 KM."));
     EXPECT_FALSE(Jobs::Active);
 
-    const Drivable& third = ReportForTheExam("Kreni na vožnju (ponovno) — 40 KM");
+    ASSERT_NO_FATAL_FAILURE(ReportForTheExam(exam, "Kreni na vožnju (ponovno) — 40 KM"));
+    const Drivable& third = *exam;
     EXPECT_EQ(GameState::Money, 60);
     EXPECT_TRUE(Autoskola::IsExamCar(third) && !Autoskola::IsExamCar(second));
     EXPECT_LT(third.Position().y, 0.5f);
@@ -167,7 +174,9 @@ TEST_F(DrivingSchool, GettingOutFailsTheExamAndCancellingOnlyEndsIt) {
 }
 
 TEST_F(DrivingSchool, TheHubsExamIsPassedByDrivingAlone) {
-    Drivable& car = ReportForTheExam();
+    Drivable* exam = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReportForTheExam(exam));
+    Drivable& car = *exam;
     InputFeed::KeyDown(Key::W);
     ASSERT_TRUE(game.RunUntil([&] { return game.Player().target.Get() == &car; }));
     InputFeed::KeyUp(Key::W);
