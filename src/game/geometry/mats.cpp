@@ -12,6 +12,10 @@ namespace {
 
 constexpr float EmissionGain = 2.5f;
 
+std::map<std::string, MaterialPtr, std::less<>> named;
+std::map<std::tuple<uint32_t, float, float, bool>, MaterialPtr> solids;
+std::map<std::pair<MaterialPtr, std::string>, MaterialPtr> patterned;
+
 MaterialPtr LoadOrGrey(std::string_view name) {
     if (MaterialPtr material = LoadMaterial(fmt::format("Materijali/{}", name))) return material;
     Log::Warning("[MT] Nedostaje materijal {}", name);
@@ -21,13 +25,11 @@ MaterialPtr LoadOrGrey(std::string_view name) {
 }  // namespace
 
 const MaterialPtr& Mats::Get(std::string_view name) {
-    static std::map<std::string, MaterialPtr, std::less<>> named;
     const auto found = named.find(name);
     return found != named.end() ? found->second : named.emplace(name, LoadOrGrey(name)).first->second;
 }
 
 const MaterialPtr& Mats::Solid(Color color, float smoothness, float metallic, bool emissive) {
-    static std::map<std::tuple<uint32_t, float, float, bool>, MaterialPtr> solids;
     MaterialPtr& material = solids[{std::bit_cast<uint32_t>(ToPixel(color)), smoothness, metallic, emissive}];
     if (!material) {
         material = Untextured(color, smoothness, metallic);
@@ -47,7 +49,6 @@ MaterialPtr Mats::Untextured(Color color, float smoothness, float metallic) {
 }
 
 const MaterialPtr& Mats::Patterned(const MaterialPtr& plain, std::string_view pattern) {
-    static std::map<std::pair<MaterialPtr, std::string>, MaterialPtr> patterned;
     MaterialPtr& material = patterned[{plain, std::string(pattern)}];
     if (material) return material;
     material = Copy(plain);
@@ -59,6 +60,12 @@ const MaterialPtr& Mats::Patterned(const MaterialPtr& plain, std::string_view pa
         material->mappedEmission = true;
     }
     return material;
+}
+
+void Mats::Forget() {
+    named.clear();
+    solids.clear();
+    patterned.clear();
 }
 
 }  // namespace mt

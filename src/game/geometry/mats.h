@@ -20,6 +20,10 @@ public:
     /// A shared material with one of the resources "uzorak_..." laid over its colour and its glow. It stays plain when
     /// the pattern is missing.
     static const MaterialPtr& Patterned(const MaterialPtr& plain, std::string_view pattern);
+
+    /// For a process that changes its data folder, as tests do: what was read, or found missing, is read again.
+    /// Those who hold a material keep it.
+    static void Forget();
 };
 
 }  // namespace mt
