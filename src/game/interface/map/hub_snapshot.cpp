@@ -126,20 +126,21 @@ void Grade(Bitmap& picture) {
     });
 }
 
+TexturePtr halfMade;  ///< The picture being made; null between pictures.
+
 /// Returns the picture with its last strip, and null until then. Each strip goes to the picture as it is taken, and
 /// the renderer takes it from there before the next frame, so the whole picture is never in memory twice.
 TexturePtr TakeNextStrip() {
-    static TexturePtr picture;
     const Int2 size = PictureSize();
-    if (!picture) {
-        picture = Texture::Arriving(size.x, size.y, {.repeats = false});
+    if (!halfMade) {
+        halfMade = Texture::Arriving(size.x, size.y, {.repeats = false});
         return nullptr;
     }
 
-    Bitmap strip = PhotographStrip(size, picture->RowsArrived());
+    Bitmap strip = PhotographStrip(size, halfMade->RowsArrived());
     Grade(strip);
-    picture->Arrive(strip);
-    return picture->RowsArrived() < size.y ? nullptr : std::exchange(picture, nullptr);
+    halfMade->Arrive(strip);
+    return halfMade->RowsArrived() < size.y ? nullptr : std::exchange(halfMade, nullptr);
 }
 
 /// One strip a frame, however many views wait.
@@ -150,6 +151,11 @@ TexturePtr Develop() {
 }
 
 }  // namespace
+
+void MapData::ForgetSnapshot() {
+    Snapshot = nullptr;
+    halfMade = nullptr;
+}
 
 Routine MapData::Build() {
     for (int frame = 0; !Snapshot; ++frame) {

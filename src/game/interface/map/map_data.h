@@ -83,6 +83,9 @@ public:
     static Rect RegionRect();
     /// Covers `Hub`.
     static inline TexturePtr Snapshot;
+    /// Drops the snapshot and the one being made, whose strips went to the renderer as they were taken: for a renderer
+    /// made after another, as tests make them.
+    static void ForgetSnapshot();
     /// Ends once there is a snapshot. Every caller carries the work on from where it stands, so a view that closes
     /// early leaves nobody waiting.
     static Routine Build();
