@@ -34,6 +34,8 @@ public:
     };
 
     static inline Registry<Pedestrian> All;
+    /// Game time before which no passer-by's shout reaches the HUD again.
+    static inline double NextHudShout = 0;
 
     /// With random looks, at a position in the world.
     static Pedestrian& Create(Node& parent, Vec3 position, Kind kind);

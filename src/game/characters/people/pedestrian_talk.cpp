@@ -36,8 +36,6 @@ constexpr float SharedDanceSeconds = 6;
 constexpr int StarXp = 50;
 constexpr int InfluencerXp = 20;
 
-double nextHudShout = 0;
-
 /// True once in a saved game.
 bool FirstTime(const std::string& flag) {
     if (GameState::Flag(flag)) return false;
@@ -62,8 +60,8 @@ void Pedestrian::Say(std::string_view text, float seconds, bool toHud) {
 void Pedestrian::Shout(std::string_view text) {
     if (_bubbleT > 0) return;
     const bool heard =
-        player && Clock::PreciseTime() > nextHudShout && Distance(player->Position(), Position()) < ShoutRange;
-    if (heard) nextHudShout = Clock::PreciseTime() + HudShoutGap;
+        player && Clock::PreciseTime() > NextHudShout && Distance(player->Position(), Position()) < ShoutRange;
+    if (heard) NextHudShout = Clock::PreciseTime() + HudShoutGap;
     Say(text, ShoutSeconds, heard);
 }
 
