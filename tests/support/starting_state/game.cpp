@@ -6,12 +6,14 @@
 #include "game/activities/jobs/jobs.h"
 #include "game/activities/law/law.h"
 #include "game/activities/shops/betting.h"
+#include "game/characters/people/pedestrian.h"
 #include "game/core/flow/ads.h"
 #include "game/core/flow/boot.h"
 #include "game/core/settings/controls.h"
 #include "game/core/settings/settings.h"
 #include "game/core/state/game_state.h"
 #include "game/geometry/builder.h"
+#include "game/geometry/mats.h"
 #include "game/interface/coach/mozak.h"
 #include "game/interface/map/map_data.h"
 #include "game/interface/menu/shader_rehearsal.h"
@@ -70,7 +72,7 @@ void KeepPlayThrough() {
     Keep(Mozak::On);
     Keep(MapData::HasWaypoint);
     Keep(MapData::Waypoint);
-    Keep(MapData::Snapshot);
+    Keep(Pedestrian::NextHudShout);
     Keep(Jobs::Completed);
     Keep(Betting::Stake);
     Keep(Betting::History);
@@ -98,6 +100,8 @@ void Restore() {
     Interior::Reset();
     Builder::ResetRegistry();
     ShaderRehearsal::Forget();
+    MapData::ForgetSnapshot();
+    Mats::Forget();
     Ads::SetProvider(std::make_unique<NoAds>());
     for (const auto& restore : restorers) restore();
     // What the first start does, each time: the stored settings (none, in an empty folder) and a new game. What the
