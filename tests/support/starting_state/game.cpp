@@ -6,6 +6,7 @@
 #include "game/activities/jobs/jobs.h"
 #include "game/activities/law/law.h"
 #include "game/activities/shops/betting.h"
+#include "game/activities/shops/shop_ui.h"
 #include "game/characters/people/pedestrian.h"
 #include "game/core/flow/ads.h"
 #include "game/core/flow/boot.h"
@@ -76,6 +77,7 @@ void KeepPlayThrough() {
     Keep(Jobs::Completed);
     Keep(Betting::Stake);
     Keep(Betting::History);
+    Keep(ShopUi::SlotLast);
     for (float* value : {&Law::Heat, &Law::Drunk, &Atmosphere::FogScale, &Atmosphere::WorldLight}) Keep(*value);
     for (bool* value : {&Law::Enabled, &Atmosphere::Indoors, &Interior::Inside, &Lab::Active, &SirenEvent::Active})
         Keep(*value);

@@ -15,12 +15,9 @@ constexpr ButtonSize StakeButton{100, 34, 15};
 constexpr ButtonSize MatchButton{170, 34, 15};
 constexpr ButtonSize FightButton{270, 34, 15};
 
-/// What every slot machine shows: the last game played on any of them.
-std::string slotLast = "[ ? | ? | ? ]";
-
 void PullTheLever() {
     const auto [reels, win] = Betting::Spin();
-    if (!reels.empty()) slotLast = win > 0 ? fmt::format("{}   +{} KM", reels, win) : reels;
+    if (!reels.empty()) ShopUi::SlotLast = win > 0 ? fmt::format("{}   +{} KM", reels, win) : reels;
     ShopUi::Slot();
 }
 
@@ -121,7 +118,7 @@ void ShopUi::Slot() {
     if (!window) return;
     window->Balance(fmt::format("Igra: {} KM", Betting::SpinPrice));
     window->Note("Tri ista: 30 KM (tri sedmice: 100 KM) · dva ista: 5 KM", 15);
-    window->Line(slotLast, 34, ServiceWindow::Gold).SetAlign(Align::Center);
+    window->Line(ShopUi::SlotLast, 34, ServiceWindow::Gold).SetAlign(Align::Center);
     window->Action("ZAVRTI", PullTheLever, {260, 46, 20});
     window->CloseButton();
 }

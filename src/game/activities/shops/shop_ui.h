@@ -13,6 +13,9 @@ public:
     static void CarShop(const std::string& title);
     static void Slot();
     static void Bets(const std::string& title);
+
+    /// What every slot machine shows: the last game played on any of them.
+    static inline std::string SlotLast = "[ ? | ? | ? ]";
 };
 
 }  // namespace mt
