@@ -2,26 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/app/platform.h"
 #include "engine/scene/clock.h"
 
 namespace mt {
 namespace {
 
+/// Counts what it shows into a count that the test shares.
 class EagerProvider : public NoAds {
 public:
-    static inline int Shown = 0;
+    explicit EagerProvider(std::shared_ptr<int> shown) : _shown(std::move(shown)) {}
 
     bool InterstitialReady() const override { return true; }
     void ShowInterstitial(Callback closed) override {
-        ++Shown;
+        ++*_shown;
         closed();
     }
+
+private:
+    std::shared_ptr<int> _shown;
 };
 
 TEST(Ads, InterstitialsNeedConsentAndKeepTheirDistance) {
     Platform::SetKind(PlatformKind::Android);
-    Ads::SetProvider(std::make_unique<EagerProvider>());
+    const auto shownSoFar = std::make_shared<int>(0);
+    Ads::SetProvider(std::make_unique<EagerProvider>(shownSoFar));
     const struct {
         AdsConsent consent;
         double secondsLater;
@@ -40,7 +47,7 @@ TEST(Ads, InterstitialsNeedConsentAndKeepTheirDistance) {
         bool closed = false;
         Ads::TryInterstitial([&] { closed = true; }, needSafe);
         EXPECT_TRUE(closed);
-        EXPECT_EQ(EagerProvider::Shown, shown) << "at " << Clock::RealTime();
+        EXPECT_EQ(*shownSoFar, shown) << "at " << Clock::RealTime();
     }
 }
 
