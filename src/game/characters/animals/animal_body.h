@@ -16,6 +16,8 @@ public:
     static std::unique_ptr<AnimalBody> Import(Node& root, AnimalKind kind);
     /// A jointed body of simple solids, in the next of an endless fixed sequence of coats.
     static std::unique_ptr<AnimalBody> Build(Node& root, AnimalKind kind, bool young);
+    /// The seed of the next coat in that sequence.
+    static inline int NextCoatSeed = 4242;
 
     virtual ~AnimalBody() = default;
 

@@ -15,8 +15,6 @@ constexpr float WatchesWithin = 7;
 constexpr float WagsWithin = 4;
 constexpr float WidestLook = 65, HighestLook = -35, LowestLook = 25, GrazingPitch = 95;
 
-int nextCoatSeed = 4242;
-
 Quat Pitch(float degrees) {
     return AngleAxis(degrees, Axis::Right);
 }
@@ -195,7 +193,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AnimalBody> AnimalBody::Build(Node& root, AnimalKind kind, bool young) {
-    SeededRandom random(nextCoatSeed++);
+    SeededRandom random(NextCoatSeed++);
     AnimalRig rig = AnimalRig::Build(root, AnatomyOf(kind), Coat::Draw(kind, young, random));
     // It stands, lies and grazes for a while and then walks on.
     for (MeshRenderer* part : root.GetAllInChildren<MeshRenderer>()) part->settles = false;
