@@ -7,6 +7,7 @@
 #include "game/activities/law/law.h"
 #include "game/activities/shops/betting.h"
 #include "game/activities/shops/shop_ui.h"
+#include "game/characters/animals/animal_body.h"
 #include "game/characters/people/pedestrian.h"
 #include "game/core/flow/ads.h"
 #include "game/core/flow/boot.h"
@@ -74,6 +75,7 @@ void KeepPlayThrough() {
     Keep(MapData::HasWaypoint);
     Keep(MapData::Waypoint);
     Keep(Pedestrian::NextHudShout);
+    Keep(AnimalBody::NextCoatSeed);
     Keep(Jobs::Completed);
     Keep(Betting::Stake);
     Keep(Betting::History);
@@ -100,6 +102,7 @@ void Restore() {
     Net::Leave();
     Jobs::Reset();
     Interior::Reset();
+    Law::Reset();
     Builder::ResetRegistry();
     ShaderRehearsal::Forget();
     MapData::ForgetSnapshot();
