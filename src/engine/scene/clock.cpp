@@ -40,4 +40,9 @@ bool Clock::NextFixedStep() {
     return due;
 }
 
+void Clock::RestartGameTime() {
+    _time = _unstepped = 0;
+    _delta = _frameDelta = 0;
+}
+
 }  // namespace mt

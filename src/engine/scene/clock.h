@@ -5,8 +5,8 @@
 namespace mt {
 
 /// The frame's time, in seconds. Game time is scaled: it slows with the time scale and stands still at 0, while
-/// updates, the interface and sound go on. Real time is unscaled. Both hold still within a frame, never reset, and
-/// follow the stepped clock when the application runs on one.
+/// updates, the interface and sound go on. Real time is unscaled. Both hold still within a frame, never reset in a
+/// game, and follow the stepped clock when the application runs on one.
 class Clock {
 public:
     /// Game time since the last frame; inside a fixed update, the fixed step.
@@ -33,6 +33,9 @@ public:
     static void Advance(double realSeconds);
     /// `while (Clock::NextFixedStep())` runs once for each fixed step that is due in this frame.
     static bool NextFixedStep();
+    /// Game time starts again from 0, as in a new process, while real time and frames run on. Only for a process that
+    /// starts over between frames, as tests do.
+    static void RestartGameTime();
 
 private:
     static inline float _delta = 0;
