@@ -10,6 +10,7 @@
 // crowd.cpp says who appears where, pedestrian.cpp holds the body, pedestrian_mind.cpp the modes, and
 // pedestrian_talk.cpp what it says.
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ public:
     static inline Registry<Pedestrian> All;
     /// Game time before which no passer-by's shout reaches the HUD again.
     static inline double NextHudShout = 0;
+    /// The last blast or shot that `Bang` told of, and its game time.
+    static inline Vec3 LastBang{0, 0, 0};
+    static inline double LastBangTime = -std::numeric_limits<double>::infinity();
 
     /// With random looks, at a position in the world.
     static Pedestrian& Create(Node& parent, Vec3 position, Kind kind);

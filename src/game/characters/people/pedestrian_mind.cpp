@@ -65,14 +65,11 @@ constexpr float ArrivalDistance = 0.6f;
 constexpr float TripodDistance = 1.8f;
 constexpr float SoloDanceSeconds = 9;
 
-Vec3 bangPos;
-double bangTime = -Infinity;
-
 }  // namespace
 
 void Pedestrian::Bang(Vec3 point) {
-    bangPos = point;
-    bangTime = Clock::PreciseTime();
+    LastBang = point;
+    LastBangTime = Clock::PreciseTime();
 }
 
 void Pedestrian::Hold(float seconds) {
@@ -133,7 +130,8 @@ void Pedestrian::KnockDown(Vec3 away, float speed) {
 }
 
 std::optional<Vec3> Pedestrian::FindDanger() const {
-    if (Clock::PreciseTime() - bangTime < BangSeconds && Distance(bangPos, Position()) < BangRange) return bangPos;
+    if (Clock::PreciseTime() - LastBangTime < BangSeconds && Distance(LastBang, Position()) < BangRange)
+        return LastBang;
     for (const Enemy& enemy : Enemy::All) {
         if (enemy.IsFighting() && Distance(enemy.Position(), Position()) < FightRange) return enemy.Position();
     }
