@@ -41,6 +41,7 @@ void UseNewUserFolder() {
 }
 
 void RestoreClock() {
+    Clock::RestartGameTime();
     Clock::SetTimeScale(1);
     Clock::SetFixedStep(Clock::DefaultFixedStep);
 }

@@ -75,6 +75,8 @@ void KeepPlayThrough() {
     Keep(MapData::HasWaypoint);
     Keep(MapData::Waypoint);
     Keep(Pedestrian::NextHudShout);
+    Keep(Pedestrian::LastBang);
+    Keep(Pedestrian::LastBangTime);
     Keep(AnimalBody::NextCoatSeed);
     Keep(Jobs::Completed);
     Keep(Betting::Stake);
