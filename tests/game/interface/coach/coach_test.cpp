@@ -93,7 +93,7 @@ TEST(Coach, ItsFigureWalksUpBesideThePlayerAndIsNamedAsOthersAre) {
     Node& figure = *Scene::Find<CoachFigure>()->Owner().FindChild("MOZAK_duh");
 
     // The camera looks on from behind the player, who faces +z.
-    for (const Vec3 thing : {Vec3{0, 0.3f, 3}, Vec3{0, 0.3f, -2}, Vec3{3, 0.3f, 1}}) {
+    for (const Vec3& thing : {Vec3{0, 0.3f, 3}, Vec3{0, 0.3f, -2}, Vec3{3, 0.3f, 1}}) {
         Node& stage = Node::Create("stage");
         Pickup::Create(stage, "voda", "stvar", Stage + thing);
         // Over a whole demonstration, looking down on the line from the camera to the player.
