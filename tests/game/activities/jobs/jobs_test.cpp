@@ -12,6 +12,7 @@
 #include "game/places/interiors/clerk.h"
 #include "game/places/interiors/interior.h"
 #include "game/world/streaming/open_world.h"
+#include "support/found.h"
 #include "support/game_session.h"
 #include "support/messages.h"
 #include "support/ui_driver.h"
@@ -71,7 +72,8 @@ protected:
     }
 
     static Clerk& Haris() {
-        return *Interactable::Find<Clerk>([](const Clerk& clerk) { return clerk.title == "Haris · POSLOVI"; });
+        return Found(Interactable::Find<Clerk>([](const Clerk& clerk) { return clerk.title == "Haris · POSLOVI"; }),
+                     "Haris");
     }
 
     void GoTo(Vec3 place) {

@@ -21,6 +21,7 @@
 #include "game/places/interiors/clerk.h"
 #include "game/places/interiors/interior.h"
 #include "game/places/interiors/poi.h"
+#include "support/found.h"
 #include "support/game_session.h"
 #include "support/messages.h"
 #include "support/ui_driver.h"
@@ -42,7 +43,7 @@ protected:
         game.Step();
     }
 
-    static LawRunner& Runner() { return *Scene::Find<LawRunner>(); }
+    static LawRunner& Runner() { return Found(Scene::Find<LawRunner>(), "the law"); }
     static int Officers() {
         return Enemy::All.Count([](const Enemy& enemy) { return enemy.police; });
     }

@@ -8,6 +8,7 @@
 #include "game/interface/map/map_data.h"
 #include "game/interface/map/minimap.h"
 #include "game/world/streaming/open_world.h"
+#include "support/found.h"
 #include "support/game_session.h"
 #include "support/ui_driver.h"
 
@@ -28,7 +29,7 @@ protected:
         game.Step();
     }
 
-    static MapView& Map() { return *Scene::Find<MapView>(); }
+    static MapView& Map() { return Found(Scene::Find<MapView>(), "the map"); }
     static Vec2 OnScreen(Vec2 viewPoint) { return Map().ScreenBounds().Center() + viewPoint * 2.0f; }
 
     GameSession game;

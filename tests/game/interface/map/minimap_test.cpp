@@ -10,6 +10,7 @@
 #include "game/geometry/primitives.h"
 #include "game/interface/map/map_data.h"
 #include "game/places/lab/lab.h"
+#include "support/found.h"
 #include "support/game_session.h"
 
 namespace mt {
@@ -29,7 +30,8 @@ private:
 };
 
 Widget& Part(std::string_view name) {
-    return *Scene::Find<Minimap>()->Owner().FindDescendant(name)->Get<Widget>();
+    Node& minimap = Found(Scene::Find<Minimap>(), "the minimap").Owner();
+    return Found(Found(minimap.FindDescendant(name), name).Get<Widget>(), name);
 }
 
 TEST(Minimap, TurnsWithTheViewAndKeepsFarMarkersOnItsRim) {

@@ -12,6 +12,7 @@
 #include "game/places/hub/level01.h"
 #include "game/places/hub/siren_event.h"
 #include "support/find_by_uid.h"
+#include "support/found.h"
 #include "support/game_session.h"
 #include "support/messages.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 class Hub : public testing::Test {
 protected:
-    void Use(std::string_view uid) { FindByUid<Usable>(uid)->Interact(game.Player()); }
+    void Use(std::string_view uid) { Found(FindByUid<Usable>(uid), uid).Interact(game.Player()); }
 
     /// For tests that wait for minutes: hired killers would find the player.
     void PlayUnhunted() {
@@ -144,7 +145,7 @@ TEST_F(Hub, TheLaboratoryDoorCannotBeShutOnceTheFusesHaveOpenedIt) {
 TEST_F(Hub, TheWatcherNoticesTheOpenGateAndTheLastCaptor) {
     game.Play();
     GameState::Flags.insert({"porazen_lejla_0", "porazen_lejla_2"});
-    FindByUid<Door>("kapija_grada")->SetOpen(true);
+    Found(FindByUid<Door>("kapija_grada"), "the town gate").SetOpen(true);
     game.RunFor(0.6f);
     EXPECT_TRUE(GameState::Flag("kapija_otvorena"));
     EXPECT_FALSE(GameState::Flag("lejla_cisto"));

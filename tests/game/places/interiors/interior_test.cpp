@@ -16,6 +16,7 @@
 #include "game/world/atmosphere/atmosphere.h"
 #include "game/world/streaming/open_world.h"
 #include "support/find_by_uid.h"
+#include "support/found.h"
 #include "support/game_session.h"
 #include "support/messages.h"
 #include "support/ui_driver.h"
@@ -32,10 +33,10 @@ protected:
     Node& Enter(PlaceKind kind, int seed = 7) {
         Interior::Enter(kind, "Mjesto", seed, Yard, 90, game.Player());
         game.Step(2);
-        return *Scene::Find("Unutrasnjost_Mjesto");
+        return Found(Scene::Find("Unutrasnjost_Mjesto"), "the room");
     }
 
-    void Use(std::string_view uid) { FindByUid<Usable>(uid)->Interact(game.Player()); }
+    void Use(std::string_view uid) { Found(FindByUid<Usable>(uid), uid).Interact(game.Player()); }
 
     /// Walks up to the door and uses whatever is on offer there.
     void GoThrough(const EnterDoor& door) {
@@ -182,7 +183,8 @@ TEST_F(Interiors, EveryCounterAndMachineOpensItsOwnWindow) {
     GameState::SetFlag(Autoskola::Enrolled);
     for (const auto& counter : cases) {
         Enter(counter.kind);
-        Interactable::All.Find([&](auto& any) { return any.Prompt() == counter.prompt; })->Interact(game.Player());
+        Found(Interactable::All.Find([&](auto& any) { return any.Prompt() == counter.prompt; }), counter.prompt)
+            .Interact(game.Player());
         game.Step();
         EXPECT_TRUE(IsShowing(counter.shown)) << counter.prompt;
         game.Hud().Close();

@@ -12,6 +12,7 @@
 #include "game/core/state/game_state.h"
 #include "game/places/interiors/interior.h"
 #include "support/find_by_uid.h"
+#include "support/found.h"
 #include "support/game_session.h"
 #include "support/ui_driver.h"
 
@@ -27,7 +28,7 @@ protected:
 
     template <class T = Usable>
     void Use(std::string_view uid) {
-        FindByUid<T>(uid)->Interact(game.Player());
+        Found(FindByUid<T>(uid), uid).Interact(game.Player());
         game.Step(2);
     }
 

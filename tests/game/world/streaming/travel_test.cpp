@@ -13,6 +13,7 @@
 #include "game/geometry/builder.h"
 #include "game/world/generation/road_meshes.h"
 #include "game/world/streaming/open_world.h"
+#include "support/found.h"
 #include "support/game_session.h"
 #include "support/messages.h"
 #include "support/near.h"
@@ -31,7 +32,7 @@ protected:
         for (const Key key : {Key::W, Key::A, Key::D}) InputFeed::KeyUp(key);
     }
 
-    static OpenWorld& World() { return *OpenWorld::I; }
+    static OpenWorld& World() { return Found(OpenWorld::I.Get(), "the open world"); }
 
     Drivable& BoardCarAt(Vec3 position, float yaw) {
         World().Prewarm(position);
