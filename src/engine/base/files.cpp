@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -103,6 +104,16 @@ void Paths::SetData(const fs::path& folder) {
 fs::path Paths::User() {
     const fs::path dataHome = FromEnvironment("XDG_DATA_HOME");
     return (dataHome.is_absolute() ? dataHome : FromEnvironment("HOME") / ".local/share") / FolderName;
+}
+
+bool Paths::IsWithin(const fs::path& folder, const fs::path& path) {
+    std::error_code error;
+    const fs::path outer = fs::weakly_canonical(folder, error);
+    if (error) return false;
+    const fs::path inner = fs::weakly_canonical(path, error);
+    if (error) return false;
+    const auto [end, unused] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+    return end == outer.end();
 }
 
 bool Files::Exists(const fs::path& path) {

@@ -16,6 +16,9 @@ std::filesystem::path Data();
 void SetData(const std::filesystem::path& folder);
 /// Saves and preferences: `$XDG_DATA_HOME/morvena-trusa`. The first write makes it.
 std::filesystem::path User();
+/// Whether `path`, with every link along it followed, names `folder` or something inside it. A data file that names
+/// another file may name only one within the game's own folders: a link that leads out counts as outside.
+bool IsWithin(const std::filesystem::path& folder, const std::filesystem::path& path);
 
 }  // namespace Paths
 

@@ -50,6 +50,32 @@ TEST(Files, OnlyRegularFilesWithinTheirReadersLimitAreRead) {
     }
 }
 
+TEST(Paths, WhatLiesWithinAFolderIsJudgedWithItsLinksFollowed) {
+    const std::filesystem::path root = Paths::User();
+    const std::filesystem::path data = root / "data";
+    std::filesystem::create_directories(data / "Likovi");
+    std::filesystem::create_directories(root / "data2");
+    ASSERT_EQ(Files::Write(root / "outside.png", "x"), "");
+    std::filesystem::create_symlink(root / "outside.png", data / "Likovi" / "out.png");
+    std::filesystem::create_symlink(data / "Likovi", data / "inward");
+
+    const struct {
+        std::filesystem::path path;
+        bool within;
+    } cases[] = {
+        {data / "Likovi" / "a.png", true},
+        {data / "Likovi/./b/../a.png", true},
+        {data / "inward" / "a.png", true},
+        {data / "Likovi" / "missing" / "a.png", true},
+        {data / "Likovi" / "out.png", false},
+        {data / ".." / "outside.png", false},
+        {data / "Likovi/../../outside.png", false},
+        {root / "data2" / "a.png", false},
+        {"/etc/passwd", false},
+    };
+    for (const auto& [path, within] : cases) EXPECT_EQ(Paths::IsWithin(data, path), within) << path;
+}
+
 TEST(Files, TemporariesOfAProcessThatEndedAreRemovedAndThoseOfARunningOneStay) {
     const pid_t ended = fork();
     if (ended == 0) _exit(0);
