@@ -16,7 +16,7 @@ constexpr size_t MostFileBytes = 32 << 20;
 
 // What one model may hold. Ours hold at most 0.6 MB, 471 JSON values, 21 nodes, 2 meshes of 6 primitives together,
 // 2,835 vertices and 11,772 indices, and one 1024 x 512 picture (2 MB decoded); a model past any of these many times
-// over is damaged. A list of the file is measured before it is parsed, so that what it claims never costs first.
+// over is damaged. Its JSON is measured before it is parsed, so that what a file claims never costs first.
 constexpr size_t MostJsonBytes = 2 << 20;
 constexpr size_t MostJsonValues = 1 << 16;
 constexpr size_t MostNodes = 1024;
