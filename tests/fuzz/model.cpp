@@ -7,6 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const mt::TemporaryFolder folder;
+    // A file beside the model, for buffers that name it many times over.
+    static const std::string written = mt::Files::Write(folder.Path() / "teret.bin", std::string(1 << 20, '\0'));
     try {
         mt::gltf::ReadBinary({reinterpret_cast<const char*>(data), size}, folder.Path());
     } catch (const std::exception&) {

@@ -17,14 +17,26 @@ namespace {
 
 std::map<std::filesystem::path, ModelPtr> loaded;
 
+ModelPtr Damaged(const std::filesystem::path& path, std::string_view why) {
+    Log::Warning("The model {} is damaged: {}", path.string(), why);
+    return nullptr;
+}
+
+/// Each model that is there gives at most one warning: it is damaged, or it lacks pictures.
 ModelPtr ReadModel(const std::filesystem::path& path) {
+    if (!Files::Exists(path)) return nullptr;
+    if (!Paths::IsWithin(Paths::Data(), path)) return Damaged(path, "it leads out of the game's folders");
     const std::optional<std::string> bytes = Files::Read(path, gltf::MostFileBytes);
-    if (!bytes) return nullptr;
+    if (!bytes)
+        return Damaged(path, fmt::format("it cannot be read, or holds more than {} MB", gltf::MostFileBytes >> 20));
     try {
-        return std::make_shared<const Model>(gltf::ReadBinary(*bytes, path.parent_path()));
+        std::vector<std::string> missing;
+        auto model = std::make_shared<const Model>(gltf::ReadBinary(*bytes, path.parent_path(), &missing));
+        if (!missing.empty())
+            Log::Warning("The model {} lacks its pictures {}", path.string(), fmt::join(missing, ", "));
+        return model;
     } catch (const std::exception& error) {
-        Log::Warning("The model {} is damaged: {}", path.string(), error.what());
-        return nullptr;
+        return Damaged(path, error.what());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/animation/gltf/reader.h"
 #include "engine/base/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/skinned_renderer.h"
@@ -50,9 +51,29 @@ TEST_F(Models, DamagedOnesCountAsMissingWithOneWarning) {
     const std::string picture = PngFile(Bitmap::Filled(1, 1));
     data.Add("outside.png", picture);
     data.Add("outside.bin", "four");
-    std::filesystem::create_directories(Paths::Data() / "Likovi");
+    data.Add("Likovi/heavy.bin", std::string(1 << 20, '\0'));
     ASSERT_EQ(mkfifo((Paths::Data() / "Likovi/pipe.png").c_str(), 0600), 0);  // opened, it would wait for ever
+    const TemporaryFolder elsewhere;
+    EXPECT_EQ(Files::Write(elsewhere.Path() / "linked.png", picture), "");
+    EXPECT_EQ(Files::Write(elsewhere.Path() / "linked.glb", TestModel{}.Encode()), "");
+    std::filesystem::create_symlink(elsewhere.Path() / "linked.png", Paths::Data() / "Likovi/linked.png");
+    std::filesystem::create_symlink(elsewhere.Path(), Paths::Data() / "Likovi/Elsewhere");
+    const auto many = [](size_t count, const nlohmann::json& entry) { return nlohmann::json(count, entry); };
     const std::pair<const char*, nlohmann::json> damages[] = {
+        // Numbers beyond what they mean: far away, infinite as floats, or no rotation at all.
+        {"/nodes/0/translation", {1e39, 0, 0}},
+        {"/nodes/0/translation", {3e38, 3e38, 3e38}},
+        {"/nodes/1/scale", {1, 1e6, 1}},
+        {"/nodes/1/rotation", {0, 0, 0, 0}},
+        {"/nodes/1/matrix", many(16, 1e39)},
+        {"/materials/0/pbrMetallicRoughness/baseColorFactor", {1e30, 1e30, 1e30, 1}},
+        {"/materials/0/pbrMetallicRoughness/metallicFactor", -1e308},
+        {"/materials/0/emissiveFactor", {0, 2, 0}},
+        // Costs far beyond any model of ours.
+        {"/meshes/0/primitives", many(gltf::MostPrimitives + 1, {{"attributes", {{"POSITION", 0}}}})},
+        {"/images", many(gltf::MostPictures + 1, {{"bufferView", 6}, {"mimeType", "image/png"}})},
+        {"/extras/values", many(gltf::MostJsonValues, 0)},
+        {"/extras", std::string(gltf::MostJsonBytes, ' ')},
         {"/accessors/0/count", 1000000},
         {"/bufferViews/0/byteOffset", 1u << 30},
         {"/bufferViews/6/byteOffset", uint64_t{1} << 40},  // the picture's, which its decoder would read
@@ -65,9 +86,12 @@ TEST_F(Models, DamagedOnesCountAsMissingWithOneWarning) {
         // A model names only files in its own folder.
         {"/images/0", {{"uri", (Paths::Data() / "outside.png").string()}}},
         {"/images/0", {{"uri", "../outside.png"}}},
-        {"/images/0", {{"uri", (Paths::Data() / "Likovi/pipe.png").string()}}},
-        {"/images/0", {{"uri", "absent.png"}}},
+        {"/images/0", {{"uri", "pipe.png"}}},
+        {"/images/0", {{"uri", "linked.png"}}},  // a link that leads out
+        {"/images/0", {{"uri", "Elsewhere/linked.png"}}},
+        {"/images/0", {{"uri", "Elsewhere/absent.png"}}},
         {"/buffers/1", {{"uri", (Paths::Data() / "outside.bin").string()}, {"byteLength", 4}}},
+        {"/buffers/1", {{"uri", "absent.bin"}, {"byteLength", 4}}},
     };
     std::vector<std::string> files{"", "not a model at all, but long enough", TestModel{}.Encode().substr(0, 300)};
     for (const size_t levels : {65, 200'000}) {  // a player's file that the JSON library would recurse through
@@ -83,6 +107,54 @@ TEST_F(Models, DamagedOnesCountAsMissingWithOneWarning) {
         json["nodes"][67] = nlohmann::json::object();
     };
     files.push_back(TestModel{.edit = chain}.Encode());
+    const auto farAlongTheChain = [](nlohmann::json& json) {  // each part within reach, but not the two together
+        json["nodes"][0]["translation"] = {0, 600, 0};
+        json["nodes"][1]["translation"] = {0, 600, 0};
+    };
+    const auto scaledAlongTheChain = [](nlohmann::json& json) {
+        json["nodes"][0]["scale"] = {1, 900, 1};
+        json["nodes"][1]["scale"] = {1, 900, 1};
+    };
+    files.push_back(TestModel{.edit = farAlongTheChain}.Encode());
+    const auto manyNodes = [](nlohmann::json& json) {
+        json["nodes"].insert(json["nodes"].end(), gltf::MostNodes, nlohmann::json::object());
+    };
+    files.push_back(TestModel{.edit = manyNodes}.Encode());
+    const auto heavyBuffers = [](nlohmann::json& json) {  // each buffer reads the file again
+        const nlohmann::json heavy = {{"uri", "heavy.bin"}, {"byteLength", 1 << 20}};
+        json["buffers"].insert(json["buffers"].end(), (gltf::MostFileBytes >> 20) + 1, heavy);
+    };
+    files.push_back(TestModel{.edit = heavyBuffers}.Encode());
+    files.push_back(TestModel{.edit = scaledAlongTheChain}.Encode());
+    const auto movedFar = [](nlohmann::json& json) {  // the picture's first bytes, as a clip's positions
+        json["accessors"].push_back({{"bufferView", 6}, {"type", "VEC3"}, {"componentType", 5126}, {"count", 2}});
+        json["animations"][0]["samplers"][0]["output"] = json["accessors"].size() - 1;
+        json["animations"][0]["channels"][0]["target"]["path"] = "translation";
+    };
+    files.push_back(TestModel{.clips = {{"Walk"}}, .picture = picture, .edit = movedFar}.Encode());
+    // The bytes that the mesh's triangles are read from: indices, which all name its first vertex. One list of them
+    // is within what a model may hold, and three are not.
+    static constexpr size_t TriangleIndices = gltf::MostIndices / 8 * 3;
+    const std::string noPicture(TriangleIndices * sizeof(uint32_t), '\0');
+    const auto triangles = [](size_t count) {
+        return [=](nlohmann::json& json) {
+            json.erase("images");
+            json.erase("textures");
+            json["materials"][0].erase("pbrMetallicRoughness");
+            json["accessors"].push_back({{"bufferView", json["bufferViews"].size() - 1},
+                                         {"type", "SCALAR"},
+                                         {"componentType", 5125},
+                                         {"count", TriangleIndices}});
+            nlohmann::json& primitives = json["meshes"][0]["primitives"];
+            primitives[0]["indices"] = json["accessors"].size() - 1;
+            primitives = nlohmann::json(count, primitives[0]);
+        };
+    };
+    files.push_back(TestModel{.picture = noPicture, .edit = triangles(3)}.Encode());
+    files.push_back(TestModel{.picture = std::string(gltf::MostFileBytes, '\0'), .edit = triangles(1)}.Encode());
+    const Bitmap large = Bitmap::Filled(2048, 2048);  // a quarter of what a model's pictures may hold
+    const auto largeMany = [](nlohmann::json& json) { json["images"] = nlohmann::json(5, json["images"][0]); };
+    files.push_back(TestModel{.picture = PngFile(large), .edit = largeMany}.Encode());
     for (const Bitmap& tooLarge : {Bitmap::Filled(Bitmap::MostSide + 1, 1), Bitmap::Filled(1, Bitmap::MostSide + 1)}) {
         files.push_back(TestModel{.picture = PngFile(tooLarge)}.Encode());
     }
@@ -101,14 +173,19 @@ TEST_F(Models, DamagedOnesCountAsMissingWithOneWarning) {
         const std::string name = fmt::format("Likovi/{}", i);
         EXPECT_FALSE(LoadModel(name) || LoadModel(name)) << i;
     }
-    EXPECT_EQ(warnings, files.size());
+    std::filesystem::create_symlink(elsewhere.Path() / "linked.glb", Paths::Data() / "Likovi/linked.glb");
+    EXPECT_FALSE(LoadModel("Likovi/linked") || LoadModel("Likovi/linked"));
+    EXPECT_EQ(warnings, files.size() + 1);
 }
 
 TEST_F(Models, TheirPicturesInTheFileOrBesideItAreTheRightWayUp) {
     const Bitmap picture{1, 2, {{1, 2, 3, 255}, {4, 5, 6, 255}}};
     data.Add("Likovi/beside.png", PngFile(picture));
+    data.Add("Likovi/Slike/below.png", PngFile(picture));
     const auto beside = [](nlohmann::json& json) { json["images"][0] = {{"uri", "beside.png"}}; };
-    const TestModel models[] = {{.picture = PngFile(picture)}, {.picture = "unused", .edit = beside}};
+    const auto below = [](nlohmann::json& json) { json["images"][0] = {{"uri", "Slike/./below.png"}}; };
+    const TestModel models[] = {
+        {.picture = PngFile(picture)}, {.picture = "unused", .edit = beside}, {.picture = "unused", .edit = below}};
     for (size_t i = 0; i < std::size(models); ++i) {
         data.Add(fmt::format("Likovi/{}.glb", i), models[i].Encode());
         const ModelPtr model = LoadModel(fmt::format("Likovi/{}", i));
@@ -117,6 +194,27 @@ TEST_F(Models, TheirPicturesInTheFileOrBesideItAreTheRightWayUp) {
         ASSERT_TRUE(map) << i;
         EXPECT_EQ(map->Pixels().pixels, picture.pixels) << i;
     }
+}
+
+TEST_F(Models, LoadWithoutAPictureThatIsMissingWithOneWarning) {
+    const auto absent = [](nlohmann::json& json) {
+        json["images"][1] = {{"uri", "Slike/absent.png"}};
+        json["textures"][1] = {{"source", 1}};
+        json["materials"][0]["normalTexture"]["index"] = 1;
+    };
+    data.Add("Likovi/tiny.glb", TestModel{.picture = PngFile(Bitmap::Filled(1, 1)), .edit = absent}.Encode());
+    std::vector<std::string> warnings;
+    const Subscription listener = Log::Subscribe([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+
+    const ModelPtr model = LoadModel("Likovi/tiny");
+    ASSERT_TRUE(model);
+    const Material& cloth = *std::ranges::find(model->parts, "Skin", &Model::Part::name)->materials.at(0);
+    EXPECT_TRUE(cloth.baseMap);
+    EXPECT_FALSE(cloth.normalMap);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_NE(warnings[0].find("Slike/absent.png"), std::string::npos) << warnings[0];
 }
 
 TEST_F(Models, ClipsLoopAtTheirSpeedAndFadeWithoutAJump) {

@@ -39,7 +39,16 @@ std::optional<std::string_view> ViewBytes(const Document& document, int viewInde
     return std::string_view(reinterpret_cast<const char*>(buffer.data()) + view.byteOffset, view.byteLength);
 }
 
-std::vector<Vec4> ReadVectors(const Document& document, int accessorIndex) {
+void Spend(size_t& left, size_t count, const char* complaint) {
+    Require(count <= left, complaint);
+    left -= count;
+}
+
+size_t CountOf(const Document& document, int accessorIndex) {
+    return At(document.accessors, accessorIndex).count;
+}
+
+std::vector<Vec4> ReadVectors(const Document& document, int accessorIndex, float most) {
     const tinygltf::Accessor& accessor = At(document.accessors, accessorIndex);
     const std::optional<std::string_view> view = ViewBytes(document, accessor.bufferView);
     const int components = tinygltf::GetNumComponentsInType(accessor.type);
@@ -56,7 +65,7 @@ std::vector<Vec4> ReadVectors(const Document& document, int accessorIndex) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&(*view)[accessor.byteOffset + element * stride]);
         for (int i = 0; i < components; ++i, bytes += numberSize) {
             const float number = ReadNumber(bytes, accessor);
-            Require(std::isfinite(number), "a number is not finite");
+            Require(std::abs(number) <= most, "a number is out of its range");  // and so finite
             vectors[element * vectorsEach + i / 4][i % 4] = number;
         }
     }

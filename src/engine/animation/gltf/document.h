@@ -5,13 +5,26 @@
 
 #include <tiny_gltf.h>
 
-#include "engine/animation/model.h"
+#include "engine/animation/gltf/reader.h"
 
 namespace mt::gltf {
 
 using Document = tinygltf::Model;
 
 void Require(bool condition, const char* complaint);
+
+/// Throws when the JSON text is longer, holds more values or longer lists than a model's may.
+void MeasureJson(std::string_view json);
+
+/// What is left of a model's allowance as it is read.
+struct Allowance {
+    size_t vertices = MostVertices;
+    size_t indices = MostIndices;
+    size_t keys = MostKeys;
+    size_t bones = MostBones;
+};
+/// Takes `count` from what is left, or throws.
+void Spend(size_t& left, size_t count, const char* complaint);
 
 template <class T>
 const T& At(const std::vector<T>& list, int index) {
@@ -20,13 +33,19 @@ const T& At(const std::vector<T>& list, int index) {
 }
 
 /// Reads a glTF binary into `document`, decoding each of its pictures: the result holds one bitmap for each image.
-/// A picture or a buffer may be named as a file beside the model in `folder`, which is read as `Files::Read` reads.
-std::vector<Bitmap> Load(std::string_view bytes, const std::filesystem::path& folder, Document& document);
+/// A picture or a buffer may be named as a file in `folder` or a folder below it, which is read as `Files::Read`
+/// reads; a name or a link that leads out of it, or a file that cannot be read, makes the model damaged. The bitmap of
+/// a picture whose file is missing is empty, and its name is added to `missing`.
+std::vector<Bitmap> Load(std::string_view bytes, const std::filesystem::path& folder, Document& document,
+                         std::vector<std::string>& missing);
 
 /// The bytes of a buffer view; none when they do not lie within its buffer. Nothing reads a view before this.
 std::optional<std::string_view> ViewBytes(const Document& document, int view);
-/// An accessor's elements, with the components it lacks at 0. A matrix gives its four columns.
-std::vector<Vec4> ReadVectors(const Document& document, int accessor);
+/// The number of an accessor's elements, none of which is read here.
+size_t CountOf(const Document& document, int accessor);
+/// An accessor's elements, with the components it lacks at 0. A matrix gives its four columns. Every component lies
+/// within `-most` and `most`.
+std::vector<Vec4> ReadVectors(const Document& document, int accessor, float most);
 
 inline Vec3 Mirrored(Vec3 vector) {
     return {-vector.x, vector.y, vector.z};
@@ -40,6 +59,6 @@ Mat4 Mirrored(const Mat4& matrix);
 std::vector<MaterialPtr> ReadMaterials(const Document& document, std::vector<Bitmap> pictures);
 /// Fills in the part's mesh and materials from the file's node.
 void ReadMesh(const Document& document, const tinygltf::Node& node, const std::vector<MaterialPtr>& materials,
-              Model::Part& part);
+              Allowance& allowance, Model::Part& part);
 
 }  // namespace mt::gltf

@@ -5,6 +5,7 @@
 #include "engine/animation/gltf/document.h"
 #include "engine/animation/gltf/reader.h"
 #include "engine/base/files.h"
+#include "engine/base/text.h"
 
 namespace mt::gltf {
 namespace {
@@ -15,6 +16,10 @@ struct Loading {
     const Document& document;
     fs::path folder;  ///< Without a separator at its end.
     std::vector<Bitmap> pictures{};
+    std::vector<std::string> missing{};
+    std::string refusal{};  ///< Why the model is damaged, when the library would only have warned.
+    size_t fileBytesLeft = MostFileBytes;
+    size_t pictureBytesLeft = MostPictureBytes;
 };
 
 bool Refuse(std::string* error, const char* complaint) {
@@ -22,25 +27,47 @@ bool Refuse(std::string* error, const char* complaint) {
     return false;
 }
 
-/// A model names files as its folder and a file name joined; none of its names may lead out of that folder.
-bool IsBeside(const std::string& path, const Loading& loading) {
-    const fs::path file = fs::path(path).lexically_normal();
-    return file.has_filename() && file.parent_path() == loading.folder;
+/// Where a name that the model gives leads, joined to its folder by the library; empty when it leads out of that
+/// folder, as `..`, an absolute name or a link that leads out do. The library then tries the name as it stands, which
+/// is never the model's folder and so gives nothing.
+std::optional<fs::path> Beside(const std::string& joined, const Loading& loading) {
+    const std::string folder = loading.folder.string() + '/';
+    if (!joined.starts_with(folder)) return {};
+    const fs::path name = fs::path(joined.substr(folder.size())).lexically_normal();
+    return name.is_relative() && name.has_filename() && *name.begin() != ".." ? loading.folder / name : fs::path{};
 }
 
-bool ExistsBeside(const std::string& path, void* loading) {
-    return IsBeside(path, *static_cast<Loading*>(loading)) && Files::Exists(path);
+/// Records why a name is refused, so that the whole model is; the library would only leave the file out.
+bool Refused(const std::optional<fs::path>& file, Loading& loading) {
+    const bool refused = file && (file->empty() || !Paths::IsWithin(loading.folder, *file));
+    if (refused && loading.refusal.empty()) loading.refusal = "it names a file outside its folder";
+    return refused;
+}
+
+bool ExistsBeside(const std::string& path, void* user) {
+    Loading& loading = *static_cast<Loading*>(user);
+    const std::optional<fs::path> file = Beside(path, loading);
+    if (!file || Refused(file, loading)) return false;
+    if (Files::Exists(*file)) return true;
+    loading.missing.push_back(file->lexically_relative(loading.folder).string());
+    return false;
 }
 
 std::string AsItStands(const std::string& path, void*) {
     return path;
 }
 
-bool ReadBeside(std::vector<unsigned char>* bytes, std::string* error, const std::string& path, void* loading) {
-    const std::optional<std::string> file =
-        IsBeside(path, *static_cast<Loading*>(loading)) ? Files::Read(path, MostFileBytes) : std::nullopt;
-    if (!file) return Refuse(error, "it names no file that can be read beside it");
-    bytes->assign(file->begin(), file->end());
+bool ReadBeside(std::vector<unsigned char>* bytes, std::string* error, const std::string& path, void* user) {
+    Loading& loading = *static_cast<Loading*>(user);
+    const std::optional<fs::path> file = Beside(path, loading);
+    const std::optional<std::string> read =
+        file && !Refused(file, loading) ? Files::Read(*file, loading.fileBytesLeft) : std::nullopt;
+    if (!read) {
+        if (loading.refusal.empty()) loading.refusal = "it names a file that cannot be read, or more than it may hold";
+        return Refuse(error, loading.refusal.c_str());
+    }
+    loading.fileBytesLeft -= read->size();
+    bytes->assign(read->begin(), read->end());
     return true;
 }
 
@@ -58,6 +85,9 @@ bool ReadPicture(tinygltf::Image* image, int index, std::string* error, std::str
     if (!file) return Refuse(error, "a picture runs past its buffer");
     Bitmap picture = Bitmap::Decode(*file);
     if (picture.IsEmpty()) return Refuse(error, "a picture is damaged or too large");
+    const size_t pictureBytes = picture.pixels.size() * sizeof(Pixel);
+    if (pictureBytes > loading.pictureBytesLeft) return Refuse(error, "its pictures are larger than a model's may be");
+    loading.pictureBytesLeft -= pictureBytes;
     image->width = picture.width;
     image->height = picture.height;
     image->component = sizeof(Pixel);
@@ -70,8 +100,9 @@ bool ReadPicture(tinygltf::Image* image, int index, std::string* error, std::str
 
 }  // namespace
 
-std::vector<Bitmap> Load(std::string_view bytes, const fs::path& folder, Document& document) {
-    Loading loading{.document = document, .folder = (folder / "").lexically_normal().parent_path()};
+std::vector<Bitmap> Load(std::string_view bytes, const fs::path& folder, Document& document,
+                         std::vector<std::string>& missing) {
+    Loading loading{.document = document, .folder = (fs::absolute(folder) / "").lexically_normal().parent_path()};
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(ReadPicture, &loading);
     loader.SetFsCallbacks({ExistsBeside, AsItStands, ReadBeside, WriteNothing, &loading});
@@ -79,12 +110,14 @@ std::vector<Bitmap> Load(std::string_view bytes, const fs::path& folder, Documen
     std::string warning;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const bool parsed = loader.LoadBinaryFromMemory(&document, &error, &warning, data,
-                                                    static_cast<unsigned>(bytes.size()), folder.string());
-    Require(parsed, error.c_str());
-    // The library leaves out a picture whose file it did not find.
-    Require(
-        loading.pictures.size() == document.images.size() && std::ranges::none_of(loading.pictures, &Bitmap::IsEmpty),
-        "a picture is not there");
+                                                    static_cast<unsigned>(bytes.size()), loading.folder.string());
+    Require(loading.refusal.empty(), loading.refusal.c_str());
+    Require(parsed, Text::Trim(error).c_str());
+    // The library leaves out a picture whose file it did not find, and goes on.
+    loading.pictures.resize(document.images.size());
+    Require(std::ranges::count_if(loading.pictures, &Bitmap::IsEmpty) == std::ssize(loading.missing),
+            "a picture is not there");
+    missing = std::move(loading.missing);
     return std::move(loading.pictures);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/animation/gltf/reader.h"
 
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/component_wise.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include <cstring>
@@ -29,23 +30,52 @@ std::string_view JsonChunk(std::string_view bytes) {
     return bytes.substr(FirstChunkData, length);
 }
 
+/// A rotation's components, and how far from unit length its quaternion may be.
+constexpr float MostTurn = 2;
+
 /// For each of the file's nodes that is in its scene, the model's part.
 using PartIndex = std::map<int, size_t>;
+
+/// The numbers as floats, each within `-most` and `most`.
+std::vector<float> Within(const std::vector<double>& numbers, float most) {
+    std::vector<float> floats;
+    for (const double number : numbers) {
+        Require(std::abs(number) <= most, "a number is out of its range");  // and so finite
+        floats.push_back(static_cast<float>(number));
+    }
+    return floats;
+}
+
+Vec4 RequireTurn(Vec4 xyzw) {
+    const float length = glm::length(xyzw);
+    Require(length >= 1 / MostTurn && length <= MostTurn, "a rotation is out of its range");
+    return xyzw;
+}
+
+void RequirePose(const LocalPose& pose) {
+    const Vec4 turn{pose.rotation.x, pose.rotation.y, pose.rotation.z, pose.rotation.w};
+    Require(glm::all(glm::lessThanEqual(glm::abs(pose.position), Vec3(MostReach))) &&
+                glm::all(glm::lessThanEqual(glm::abs(pose.scale), Vec3(MostScale))),
+            "a number is out of its range");
+    RequireTurn(turn);
+}
 
 LocalPose ReadPose(const tinygltf::Node& node) {
     LocalPose pose;
     if (node.matrix.size() == 16) {
         Vec3 skew;
         Vec4 perspective;
-        const Mat4 matrix = Mirrored(Mat4(glm::make_mat4(node.matrix.data())));
+        const Mat4 matrix = Mirrored(glm::make_mat4(Within(node.matrix, MostReach * MostScale).data()));
         glm::decompose(matrix, pose.scale, pose.rotation, pose.position, skew, perspective);
     }
-    if (node.translation.size() == 3) pose.position = Mirrored(Vec3(glm::make_vec3(node.translation.data())));
-    if (node.scale.size() == 3) pose.scale = glm::make_vec3(node.scale.data());
+    if (node.translation.size() == 3)
+        pose.position = Mirrored(glm::make_vec3(Within(node.translation, MostReach).data()));
+    if (node.scale.size() == 3) pose.scale = glm::make_vec3(Within(node.scale, MostScale).data());
     if (node.rotation.size() == 4) {
-        const Vec4 turn = MirroredRotation(glm::make_vec4(node.rotation.data()));
+        const Vec4 turn = RequireTurn(MirroredRotation(glm::make_vec4(Within(node.rotation, MostTurn).data())));
         pose.rotation = glm::normalize(Quat(turn.w, turn.x, turn.y, turn.z));
     }
+    RequirePose(pose);  // as a matrix gave it, too
     return pose;
 }
 
@@ -73,12 +103,13 @@ PartIndex ReadTree(const Document& document, Model& model) {
     return partOf;
 }
 
-void ReadMeshes(const Document& document, std::vector<Bitmap> pictures, const PartIndex& partOf, Model& model) {
+void ReadMeshes(const Document& document, std::vector<Bitmap> pictures, const PartIndex& partOf, Allowance& allowance,
+                Model& model) {
     const std::vector<MaterialPtr> materials = ReadMaterials(document, std::move(pictures));
     for (const auto& [index, part] : partOf) {
         const tinygltf::Node& node = document.nodes[index];
         if (node.mesh < 0) continue;
-        ReadMesh(document, node, materials, model.parts[part]);
+        ReadMesh(document, node, materials, allowance, model.parts[part]);
         if (node.skin < 0) continue;
         for (const int joint : At(document.skins, node.skin).joints) {
             Require(partOf.contains(joint), "a bone is outside the scene");
@@ -98,25 +129,41 @@ void PairDistantMeshes(Model& model) {
     }
 }
 
+float MostOf(AnimationTrack::Property property) {
+    switch (property) {
+        using enum AnimationTrack::Property;
+        case Position: return MostReach;
+        case Rotation: return MostTurn;
+        case Scale: return MostScale;
+    }
+    return 0;
+}
+
 /// A cubic track keeps its keys and loses their tangents.
-void ReadKeys(const Document& document, const tinygltf::AnimationSampler& sampler, AnimationTrack& track) {
-    for (const Vec4& time : ReadVectors(document, sampler.input)) track.times.push_back(time.x);
-    const std::vector<Vec4> values = ReadVectors(document, sampler.output);
+void ReadKeys(const Document& document, const tinygltf::AnimationSampler& sampler, Allowance& allowance,
+              AnimationTrack& track) {
     const size_t valuesPerKey = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
-    Require(values.size() == track.times.size() * valuesPerKey && std::ranges::is_sorted(track.times),
+    Spend(allowance.keys, CountOf(document, sampler.input), "its clips have too many keys");
+    Require(CountOf(document, sampler.output) == CountOf(document, sampler.input) * valuesPerKey,
+            "a clip's keys are in disorder");
+    for (const Vec4& time : ReadVectors(document, sampler.input, MostClipSeconds)) track.times.push_back(time.x);
+    const std::vector<Vec4> values = ReadVectors(document, sampler.output, MostOf(track.property));
+    Require(values.size() == track.times.size() * valuesPerKey && std::ranges::is_sorted(track.times) &&
+                track.times.front() >= 0,
             "a clip's keys are in disorder");
     track.stepped = sampler.interpolation == "STEP";
     for (size_t i = valuesPerKey / 2; i < values.size(); i += valuesPerKey) {
         switch (track.property) {
             using enum AnimationTrack::Property;
             case Position: track.values.emplace_back(Mirrored(Vec3(values[i])), 0); break;
-            case Rotation: track.values.push_back(MirroredRotation(values[i])); break;
+            case Rotation: track.values.push_back(RequireTurn(MirroredRotation(values[i]))); break;
             case Scale: track.values.push_back(values[i]); break;
         }
     }
 }
 
-AnimationClip ReadClip(const Document& document, const tinygltf::Animation& animation, const PartIndex& partOf) {
+AnimationClip ReadClip(const Document& document, const tinygltf::Animation& animation, const PartIndex& partOf,
+                       Allowance& allowance) {
     using enum AnimationTrack::Property;
     const std::map<std::string, AnimationTrack::Property> properties{
         {"translation", Position}, {"rotation", Rotation}, {"scale", Scale}};
@@ -128,26 +175,66 @@ AnimationClip ReadClip(const Document& document, const tinygltf::Animation& anim
         AnimationTrack& track = clip.tracks.emplace_back();
         track.node = partOf.at(channel.target_node);
         track.property = properties.at(channel.target_path);
-        ReadKeys(document, At(animation.samplers, channel.sampler), track);
+        ReadKeys(document, At(animation.samplers, channel.sampler), allowance, track);
         if (!track.times.empty()) clip.duration = std::max(clip.duration, track.times.back());
     }
     return clip;
 }
 
+/// How far a part may move from its parent, and how much it may scale, in any pose that its clips give it.
+struct Extent {
+    float reach = 0;
+    float scale = 0;
+
+    void Take(Vec3 position, Vec3 scaling) {
+        reach = std::max(reach, glm::length(position));
+        scale = std::max(scale, glm::compMax(glm::abs(scaling)));
+    }
+};
+
+/// Every number was within its range; together along a chain of parts they stay within the model's.
+void RequireWithinReach(const Model& model) {
+    std::vector<Extent> extents(model.parts.size());
+    for (size_t i = 0; i < model.parts.size(); ++i)
+        extents[i].Take(model.parts[i].pose.position, model.parts[i].pose.scale);
+    for (const AnimationClip& clip : model.clips) {
+        for (const AnimationTrack& track : clip.tracks) {
+            for (const Vec4& value : track.values) {
+                using enum AnimationTrack::Property;
+                if (track.property == Position) extents[track.node].Take(Vec3(value), {});
+                if (track.property == Scale) extents[track.node].Take({}, Vec3(value));
+            }
+        }
+    }
+    std::vector<Extent> fromRoot(model.parts.size());
+    for (size_t i = 0; i < model.parts.size(); ++i) {
+        const std::optional<size_t> parent = model.parts[i].parent;
+        const Extent above = parent ? fromRoot[*parent] : Extent{0, 1};
+        fromRoot[i] = {above.reach + above.scale * extents[i].reach, above.scale * extents[i].scale};
+        Require(fromRoot[i].reach <= MostReach && fromRoot[i].scale <= MostScale, "its parts reach too far");
+    }
+}
+
 }  // namespace
 
-Model ReadBinary(std::string_view bytes, const std::filesystem::path& folder) {
-    Require(Text::NestsWithin(JsonChunk(bytes), MostNesting), "it is nested too deeply");
+Model ReadBinary(std::string_view bytes, const std::filesystem::path& folder, std::vector<std::string>* missing) {
+    const std::string_view json = JsonChunk(bytes);
+    Require(Text::NestsWithin(json, MostNesting), "it is nested too deeply");
+    MeasureJson(json);
     Document document;
-    std::vector<Bitmap> pictures = Load(bytes, folder, document);
+    std::vector<std::string> missingPictures;
+    std::vector<Bitmap> pictures = Load(bytes, folder, document, missingPictures);
 
     Model model;
+    Allowance allowance;
     const PartIndex partOf = ReadTree(document, model);
-    ReadMeshes(document, std::move(pictures), partOf, model);
+    ReadMeshes(document, std::move(pictures), partOf, allowance, model);
     PairDistantMeshes(model);
     for (const tinygltf::Animation& animation : document.animations) {
-        model.clips.push_back(ReadClip(document, animation, partOf));
+        model.clips.push_back(ReadClip(document, animation, partOf, allowance));
     }
+    RequireWithinReach(model);
+    if (missing) *missing = std::move(missingPictures);
     return model;
 }
 
