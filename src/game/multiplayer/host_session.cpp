@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/base/text.h"
 
 namespace mt {
@@ -67,6 +69,7 @@ Effects HostSession::Handle(const Datagram& datagram, double now) {
 
 Effects HostSession::Tick(double now) {
     Effects effects;
+    AdmitWaiting(now, effects);
     SendDueRosters(now, effects);
     ForgetAddresses(now);
     if (!TakeBeat(now)) return effects;
@@ -91,12 +94,34 @@ Effects HostSession::Greet(const Wire::Fields& fields, Endpoint sender, double n
     // with. Anyone can send in a client's address, so nobody else learns of it.
     if (client) return Welcome(*client, now);
 
-    // A newcomer that comes too soon after another from its address hears nothing, and is nobody.
+    // A newcomer that comes too soon after another from its address waits for its turn in the one place there is, or
+    // is nobody.
     Address& address = AddressOf(sender, now);
-    if (!address.joins.CanTake(now) || !address.answers.CanTake(now)) return {};
-    address.joins.Take(now);
-    client = &_clients.emplace_back(Client{.id = nextId++, .endpoint = sender, .lastSeen = now});
-    const std::string name = Wire::CleanName(fields[2]);
+    if (!address.joins.CanTake(now) || !address.answers.CanTake(now)) {
+        if (!address.waiting) address.waiting = Newcomer{sender, Wire::CleanName(fields[2])};
+        return {};
+    }
+    return Join({sender, Wire::CleanName(fields[2])}, now);
+}
+
+/// Those who waited at their addresses join in turn, unless the game has filled meanwhile.
+void HostSession::AdmitWaiting(double now, Effects& effects) {
+    for (auto& [key, address] : _addresses) {
+        if (!address.waiting || !address.joins.CanTake(now) || !address.answers.CanTake(now)) continue;
+        const Newcomer newcomer = *std::exchange(address.waiting, std::nullopt);
+        if (ClientAt(newcomer.sender)) continue;
+        if (std::ssize(_players) < _options.maxPlayers) {
+            std::ranges::move(Join(newcomer, now), std::back_inserter(effects));
+        } else {
+            std::ranges::move(Answer(newcomer.sender, "DENY|Igra je puna.", now), std::back_inserter(effects));
+        }
+    }
+}
+
+Effects HostSession::Join(const Newcomer& newcomer, double now) {
+    const auto& [sender, name] = newcomer;
+    AddressOf(sender, now).joins.Take(now);
+    Client* client = &_clients.emplace_back(Client{.id = nextId++, .endpoint = sender, .lastSeen = now});
     _players[client->id] = name;
     Effects effects = Welcome(*client, now);
     effects.emplace_back(Broadcast(PlayerMessage(client->id, name), client->id));
@@ -221,7 +246,7 @@ void HostSession::ForgetAddresses(double now) {
     std::erase_if(_addresses, [now](const auto& entry) {
         const Address& address = entry.second;
         const bool rosterForgotten = !address.lastRoster || now - *address.lastRoster >= GreetAgainSeconds;
-        return rosterForgotten && address.answers.IsFull(now) && address.joins.IsFull(now);
+        return !address.waiting && rosterForgotten && address.answers.IsFull(now) && address.joins.IsFull(now);
     });
 }
 

@@ -54,7 +54,7 @@ private:
     static constexpr Rate ChatRate{.perSecond = 1, .atOnce = 5};
     /// What an address is told without having joined: status, refusals, welcomes and rosters together. Enough for a
     /// server list that asks and a player who then joins, all at once.
-    static constexpr Rate AnswerRate{.perSecond = 3, .atOnce = 5};
+    static constexpr Rate AnswerRate{.perSecond = 3, .atOnce = 8};
     /// People behind one router join one after another.
     static constexpr Rate JoinRate{.perSecond = 1, .atOnce = 1};
 
@@ -81,6 +81,10 @@ private:
         Hurry unsaid = {};
         Hurry jumps = {};
     };
+    struct Newcomer {
+        Endpoint sender;
+        std::string name;  ///< Cleaned.
+    };
     /// What one address has had from us. Anyone can send in another's address, from any port.
     struct Address {
         explicit Address(double now) : answers(AnswerRate, now), joins(JoinRate, now) {}
@@ -88,9 +92,12 @@ private:
         Allowance answers;
         Allowance joins;
         std::optional<double> lastRoster;
+        std::optional<Newcomer> waiting;  ///< Came while another had just joined from here.
     };
 
     Effects Greet(const Wire::Fields& fields, Endpoint sender, double now);
+    Effects Join(const Newcomer& newcomer, double now);
+    void AdmitWaiting(double now, Effects& effects);
     Effects Welcome(Client& client, double now);
     void SendDueRosters(double now, Effects& effects);
     void ReportHurries(double now, Effects& effects);

@@ -82,12 +82,15 @@ TEST(HostSession, SendersAtOneAddressJoinOneASecondAndGetTheirRostersOneASecond)
     const auto hello = [&](uint16_t port, double now) {
         note(host.Handle({fmt::format("HELLO|2|Gost{}", port), {Ana.address, port}}, now));
     };
-    // All at once, as 64 ports that never say another word did: one joins, and the others are nobody.
+    // All at once: one joins, the next waits for its turn, and the others are nobody.
     for (const uint16_t port : Ports) hello(port, 1);
     EXPECT_EQ(host.Players().size(), 3u);
+    note(Tick(host, 1.9));
     for (const uint16_t port : Ports) EXPECT_EQ(received[port].empty(), port != Ports[0]) << port;
+    note(Tick(host, 2));
+    for (const uint16_t port : Ports) EXPECT_EQ(received[port].empty(), port > Ports[1]) << port;
     // One after another, as people behind one router do.
-    for (int i = 1; i < 4; ++i) hello(Ports[i], 1 + i);
+    for (int i = 2; i < 4; ++i) hello(Ports[i], 1 + i);
     EXPECT_EQ(host.Players().size(), 6u);
 
     received.clear();
@@ -112,10 +115,10 @@ TEST(HostSession, AnAddressThatHasNotJoinedIsToldAFewThingsASecondWhateverItSend
         size_t mostAnswers;
     } floods[] = {
         {"INFO?", 1, 1, 1},
-        {"INFO?", 5000, 1, 5 + 3},
-        {"HELLO", 3000, 1, 5 + 3},
-        {"HELLO|3|Iva|tajna", 1500, 2, 5 + 2 * 3},
-        {"HELLO|2|Iva|laž", 100, 10, 5 + 10 * 3},
+        {"INFO?", 5000, 1, 8 + 3},
+        {"HELLO", 3000, 1, 8 + 3},
+        {"HELLO|3|Iva|tajna", 1500, 2, 8 + 2 * 3},
+        {"HELLO|2|Iva|laž", 100, 10, 8 + 10 * 3},
     };
     for (const auto& [message, perSecond, seconds, mostAnswers] : floods) {
         HostSession host({.serverName = std::string(32, 'x'), .password = "tajna", .maxPlayers = 64}, 0);
@@ -131,7 +134,7 @@ TEST(HostSession, AnAddressThatHasNotJoinedIsToldAFewThingsASecondWhateverItSend
             host.Handle({"PING", Edo}, now);
         }
         EXPECT_LE(answers, mostAnswers) << message << " " << perSecond;
-        EXPECT_GE(answers, std::min<size_t>(sent, 5)) << message << " " << perSecond;
+        EXPECT_GE(answers, std::min<size_t>(sent, 8)) << message << " " << perSecond;
         // Nobody else's answers are among them.
         EXPECT_EQ(SentTo(Edo, host.Handle({"INFO?", Edo}, 1 + seconds)),
                   Texts{fmt::format("INFO|{}|{}|64|1|2|1", std::string(32, 'x'), host.Players().size())});
@@ -152,8 +155,8 @@ TEST(HostSession, SixtyFourPortsOfOneAddressThatSayHelloAndNothingMoreAreToldLit
         host.Handle({"PING", Edo}, now);
         note(host.Tick(now));
     }
-    // The welcome, a roster of two, and the beats until the one that joined is gone.
-    EXPECT_LE(told, 3 + 6u);
+    // Two join, a second apart; each has a welcome, a roster, the news of the other and the beats until it is gone.
+    EXPECT_LE(told, 2 * (1 + 3 + 1 + 6u));
     EXPECT_EQ(host.Players().size(), 1u);
 }
 
