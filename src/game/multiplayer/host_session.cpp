@@ -208,7 +208,7 @@ void HostSession::ReportHurries(double now, Effects& effects) {
 }
 
 /// Each hurry that is over, or each there is when no time is given.
-void HostSession::ReportHurries(Client& client, std::optional<double> now, Effects& effects) const {
+void HostSession::ReportHurries(Client& client, std::optional<double> now, Effects& effects) {
     const std::string& name = _players.at(client.id);
     const auto due = [now](const Hurry& hurry) { return hurry.count > 0 && (!now || hurry.IsOver(*now)); };
     if (due(client.unsaid)) {

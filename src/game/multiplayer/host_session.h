@@ -101,7 +101,7 @@ private:
     Effects Welcome(Client& client, double now);
     void SendDueRosters(double now, Effects& effects);
     void ReportHurries(double now, Effects& effects);
-    void ReportHurries(Client& client, std::optional<double> now, Effects& effects) const;
+    void ReportHurries(Client& client, std::optional<double> now, Effects& effects);
     std::string_view Refusal(const Wire::Fields& fields, bool isClient) const;
     Effects Answer(Endpoint receiver, std::string text, double now);
     Address& AddressOf(Endpoint endpoint, double now);
