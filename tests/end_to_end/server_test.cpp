@@ -27,9 +27,10 @@ protected:
         ana.Send("HELLO|2|Ana|tajna");
         ASSERT_EQ(ana.Next(), "WELCOME|2");
         ASSERT_EQ(ana.Next(), "PLAYER|2|Ana");
+        // From the same address, so a second later.
         edo.Send("HELLO|2|Edo|tajna");
         ASSERT_EQ(edo.Await("PLAYER|3"), "PLAYER|3|Edo");
-        ASSERT_EQ(ana.Next(), "PLAYER|3|Edo");
+        ASSERT_EQ(ana.Await("PLAYER|3"), "PLAYER|3|Edo");
     }
 
     const int port = FreePort();
@@ -96,6 +97,20 @@ TEST_F(RealServer, RelaysChatAsFastAsAPersonTypesAndLogsHowManyLinesCameFaster) 
     EXPECT_EQ(Count(server.Output(), "[SERVER] chat Ana: "), relayed);
 }
 
+TEST_F(RealServer, TellsAStrangerAFewThingsASecondAndALogLineAHurryOfJumps) {
+    constexpr int Sent = 2000;
+    for (int i = 0; i < Sent; ++i) stranger.Send(i % 2 ? "INFO?" : "HELLO|2|Iva|laž");
+    for (int i = 0; i < Sent; ++i) ana.Send(fmt::format("STATE|2|{}.00|0.00|2.00|90.0|run|4.20|0.00|1", i % 2 * 900));
+    ana.Send("CHAT|2|   ");
+    ana.Send("CHAT|2|gotovo");
+    EXPECT_EQ(edo.Await("CHAT"), "CHAT|2|gotovo");
+    // Eight at once, and three a second for as long as the flood took to arrive.
+    EXPECT_LT(stranger.TakeArrived().size(), 50u);
+    EXPECT_TRUE(server.AwaitOutput("[SERVER] odbačeni sumnjivi pomaci igrača 2 (Ana): "));
+    EXPECT_EQ(Count(server.Output(), "sumnjiv"), 1);
+    EXPECT_EQ(Count(server.Output(), "[SERVER] chat Ana: "), 1);
+}
+
 TEST_F(RealServer, StillServesAfterHostileDatagrams) {
     const std::string hostile[] = {"",
                                    "|",
@@ -158,16 +173,34 @@ TEST(RealGame, APasswordWithABarTakesWhatTheGameSendsForIt) {
     EXPECT_FALSE(Text::Contains(server.Output(), "tajna"));
 }
 
+TEST(RealGame, APasswordThatIsNothingOnceCleanedDoesNotStartAnOpenServer) {
+    for (const std::string_view password : {"|", "||", " | ", "   "}) {
+        Process server(
+            {Built("MorvenaTrusa"), "-server", "-port", std::to_string(FreePort()), "-password", std::string(password)},
+            NoDisplay);
+        EXPECT_EQ(server.Wait(), 1) << password;
+        EXPECT_TRUE(Text::Contains(server.Output(), "[SERVER] Lozinka ima samo znakove „|“ i razmake")) << password;
+        EXPECT_FALSE(Text::Contains(server.Output(), "radi na UDP portu")) << password;
+    }
+}
+
 TEST(RealGame, AnOptionThatItDoesNotKnowGetsTheListOfOptionsAndNoWindow) {
     const struct {
         std::vector<std::string> arguments;
         int exitCode;
+        std::string_view refusal = {};
     } cases[] = {{{"--help"}, 0},
                  {{"-name", "Moj server", "--help"}, 0},
-                 {{"-h"}, 1},
-                 {{"-server", "--port", "7"}, 1},
-                 {{"--touch", "igraj"}, 1}};
-    for (const auto& [arguments, exitCode] : cases) {
+                 {{"-h"}, 1, "Nepoznata opcija: -h"},
+                 {{"-server", "--port", "7"}, 1, "Nepoznata opcija: --port"},
+                 {{"--touch", "igraj"}, 1, "Nepoznata opcija: igraj"},
+                 {{"-server", "-port", "7777x"}, 1, "Opcija -port traži cijeli broj od 1 do 65535, a ne „7777x“."},
+                 {{"-server", "-port", "0"}, 1, "Opcija -port traži cijeli broj od 1 do 65535, a ne „0“."},
+                 {{"-server", "-port", "-5"}, 1, "Opcija -port traži cijeli broj od 1 do 65535, a ne „-5“."},
+                 {{"-server", "-port", "65536"}, 1, "Opcija -port traži cijeli broj od 1 do 65535, a ne „65536“."},
+                 {{"-server", "-max", "99999999999"}, 1, "Opcija -max traži cijeli broj, a ne „99999999999“."},
+                 {{"-max", "mnogo", "-server"}, 1, "Opcija -max traži cijeli broj, a ne „mnogo“."}};
+    for (const auto& [arguments, exitCode, refusal] : cases) {
         std::vector<std::string> command{Built("MorvenaTrusa")};
         command.insert(command.end(), arguments.begin(), arguments.end());
         Process game(command, NoDisplay);
@@ -175,6 +208,7 @@ TEST(RealGame, AnOptionThatItDoesNotKnowGetsTheListOfOptionsAndNoWindow) {
         for (const std::string_view option :
              {"-server", "-port N", "-max N", "-name TEKST", "-password TEKST", "--touch"})
             EXPECT_TRUE(Text::Contains(game.Output(), option)) << arguments.back();
+        EXPECT_TRUE(Text::Contains(game.Output(), refusal)) << game.Output();
         EXPECT_FALSE(Text::Contains(game.Output(), "display")) << arguments.back();
         EXPECT_FALSE(Text::Contains(game.Output(), "[SERVER]")) << arguments.back();
     }

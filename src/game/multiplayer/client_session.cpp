@@ -1,6 +1,6 @@
 #include "game/multiplayer/client_session.h"
 
-#include "engine/base/text.h"
+#include <fmt/format.h>
 
 namespace mt {
 namespace {
@@ -18,7 +18,7 @@ ClientSession::ClientSession(Endpoint server, std::string name, double now)
     : Session(now), _server(server), _name(std::move(name)), _joinDeadline(now + JoinSeconds), _serverSeen(now) {}
 
 Outgoing ClientSession::Hello(std::string_view password) const {
-    return ToPeers(fmt::format("HELLO|{}|{}|{}", Wire::Version, _name, Text::Replace(password, "|", "")));
+    return ToPeers(fmt::format("HELLO|{}|{}|{}", Wire::Version, _name, Wire::CleanPassword(password)));
 }
 
 Effects ClientSession::Handle(const Datagram& datagram, double now) {
@@ -62,13 +62,17 @@ Effects ClientSession::HandleAbout(int id, const Wire::Fields& fields) {
     return {};
 }
 
+/// Only the first welcome counts: the host sends one, and later ones would each add us again under another id.
 Effects ClientSession::Welcome(int id) {
+    if (_id) return {};
     _id = id;
     _players[id] = _name;
     return {Welcomed{id}, RosterChanged{}};
 }
 
+/// A host that tells of more players than a server can hold is not believed about the rest.
 Effects ClientSession::AddPlayer(int id, std::string name) {
+    if (!_players.contains(id) && std::ssize(_players) >= Wire::MostPlayers) return {};
     const bool isNew = _players.insert_or_assign(id, std::move(name)).second;
     if (isNew && id != _id) return {JoinedLine(_players[id]), RosterChanged{}};
     return {RosterChanged{}};

@@ -15,7 +15,7 @@ constexpr int FramesPerSecond = 30;
 constexpr int DefaultMaxPlayers = 16;
 constexpr float StatusSeconds = 60;
 
-/// A value that is no number counts as 0.
+/// The command line has refused a value that is no number; one given last, with none after it, counts as absent.
 int NumberOption(std::string_view option, int whenAbsent) {
     const std::optional<std::string> value = Platform::ArgumentAfter(option);
     return value ? Text::ParseInt(*value).value_or(0) : whenAbsent;

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
+#include "engine/base/text.h"
+
 namespace mt {
 namespace {
 
@@ -16,8 +20,7 @@ constexpr double ForgetSeconds = 3;
 /// often than this, however many senders there are at it.
 constexpr double GreetAgainSeconds = 1;
 
-/// A hurry of chat is over once nothing of its sender's has been dropped for this long; one that lasts is told of
-/// this often.
+/// A hurry is over once nothing of its sender's has been dropped for this long; one that lasts is told of this often.
 constexpr double HurryOverSeconds = 1;
 constexpr double LongestUntoldSeconds = 60;
 
@@ -32,6 +35,12 @@ ServerLogLine UnsaidLine(int id, std::string_view name, int count) {
     return {fmt::format("odbačene poruke igrača {} ({}) u chatu: {}, šalje ih prebrzo", id, name, count)};
 }
 
+ServerLogLine JumpsLine(int id, std::string_view name, int count, float fastest) {
+    const std::string speed = Text::Fixed(fastest, 0);
+    if (count == 1) return {fmt::format("odbačen sumnjiv pomak igrača {} ({} m/s)", id, speed)};
+    return {fmt::format("odbačeni sumnjivi pomaci igrača {} ({}): {}, najbrži {} m/s", id, name, count, speed)};
+}
+
 }  // namespace
 
 HostSession::HostSession(Options options, double now) : Session(now), _options(std::move(options)) {
@@ -44,7 +53,7 @@ Effects HostSession::Handle(const Datagram& datagram, double now) {
     Client* client = ClientAt(datagram.sender);
     if (client) client->lastSeen = now;
 
-    if (kind == "INFO?") return {Outgoing{{datagram.sender}, Wire::Format(Status())}};
+    if (kind == "INFO?") return Answer(datagram.sender, Wire::Format(Status()), now);
     if (kind == "HELLO") return Greet(fields, datagram.sender, now);
     if (!client) return {};
 
@@ -60,10 +69,12 @@ Effects HostSession::Handle(const Datagram& datagram, double now) {
 
 Effects HostSession::Tick(double now) {
     Effects effects;
+    AdmitWaiting(now, effects);
     SendDueRosters(now, effects);
+    ForgetAddresses(now);
     if (!TakeBeat(now)) return effects;
     effects.emplace_back(ToPeers("PING"));
-    ReportUnsaid(now, effects);
+    ReportHurries(now, effects);
     for (const Client& client : std::vector(_clients)) {
         if (now - client.lastSeen > SilenceSeconds) RemovePeer(client.id, effects);
     }
@@ -77,14 +88,40 @@ Outgoing HostSession::ToPeers(std::string text) const {
 Effects HostSession::Greet(const Wire::Fields& fields, Endpoint sender, double now) {
     Client* client = ClientAt(sender);
     if (const std::string_view reason = Refusal(fields, client != nullptr); !reason.empty()) {
-        return {Outgoing{{sender}, fmt::format("DENY|{}", reason)}};
+        return Answer(sender, fmt::format("DENY|{}", reason), now);
     }
     // A client that asks again lost its welcome, and only the asker hears of it; its name stays the one that it joined
     // with. Anyone can send in a client's address, so nobody else learns of it.
     if (client) return Welcome(*client, now);
 
-    client = &_clients.emplace_back(Client{.id = nextId++, .endpoint = sender, .lastSeen = now});
-    const std::string name = Wire::CleanName(fields[2]);
+    // A newcomer that comes too soon after another from its address waits for its turn in the one place there is, or
+    // is nobody.
+    Address& address = AddressOf(sender, now);
+    if (!address.joins.CanTake(now) || !address.answers.CanTake(now)) {
+        if (!address.waiting) address.waiting = Newcomer{sender, Wire::CleanName(fields[2])};
+        return {};
+    }
+    return Join({sender, Wire::CleanName(fields[2])}, now);
+}
+
+/// Those who waited at their addresses join in turn, unless the game has filled meanwhile.
+void HostSession::AdmitWaiting(double now, Effects& effects) {
+    for (auto& [key, address] : _addresses) {
+        if (!address.waiting || !address.joins.CanTake(now) || !address.answers.CanTake(now)) continue;
+        const Newcomer newcomer = *std::exchange(address.waiting, std::nullopt);
+        if (ClientAt(newcomer.sender)) continue;
+        if (std::ssize(_players) < _options.maxPlayers) {
+            std::ranges::move(Join(newcomer, now), std::back_inserter(effects));
+        } else {
+            std::ranges::move(Answer(newcomer.sender, "DENY|Igra je puna.", now), std::back_inserter(effects));
+        }
+    }
+}
+
+Effects HostSession::Join(const Newcomer& newcomer, double now) {
+    const auto& [sender, name] = newcomer;
+    AddressOf(sender, now).joins.Take(now);
+    Client* client = &_clients.emplace_back(Client{.id = nextId++, .endpoint = sender, .lastSeen = now});
     _players[client->id] = name;
     Effects effects = Welcome(*client, now);
     effects.emplace_back(Broadcast(PlayerMessage(client->id, name), client->id));
@@ -96,20 +133,24 @@ Effects HostSession::Greet(const Wire::Fields& fields, Endpoint sender, double n
 }
 
 /// The welcome goes at once, at most once a second; the roster that follows it waits while its address has had one in
-/// the last second.
+/// the last second, or may be told nothing more for now.
 Effects HostSession::Welcome(Client& client, double now) {
     if (client.lastWelcomed && now - *client.lastWelcomed < GreetAgainSeconds) return {};
+    Effects effects = Answer(client.endpoint, fmt::format("WELCOME|{}", client.id), now);
+    if (effects.empty()) return {};
     client.lastWelcomed = now;
     client.awaitsRoster = true;
-    Effects effects{Outgoing{{client.endpoint}, fmt::format("WELCOME|{}", client.id)}};
     SendDueRosters(now, effects);
     return effects;
 }
 
 void HostSession::SendDueRosters(double now, Effects& effects) {
-    std::erase_if(_rostersSent, [now](const auto& sent) { return now - sent.second >= GreetAgainSeconds; });
     for (Client& client : _clients) {
-        if (!client.awaitsRoster || !_rostersSent.try_emplace(client.endpoint.address, now).second) continue;
+        if (!client.awaitsRoster) continue;
+        Address& address = AddressOf(client.endpoint, now);
+        const bool rosterDue = !address.lastRoster || now - *address.lastRoster >= GreetAgainSeconds;
+        if (!rosterDue || !address.answers.Take(now)) continue;
+        address.lastRoster = now;
         client.awaitsRoster = false;
         for (const auto& [id, known] : _players)
             effects.emplace_back(Outgoing{{client.endpoint}, PlayerMessage(id, known)});
@@ -130,7 +171,11 @@ Effects HostSession::RelayState(Client& client, const Wire::Fields& fields, doub
     if (client.lastPos) {
         const double interval = std::max(now - client.lastPos->time, ShortestInterval);
         const auto speed = static_cast<float>(Distance(state->position, client.lastPos->position) / interval);
-        if (interval < ForgetSeconds && speed > FastestMove) return {MoveRejected{client.id, speed}};
+        if (interval < ForgetSeconds && speed > FastestMove) {
+            client.jumps.Note(now);
+            client.jumps.fastest = std::max(client.jumps.fastest, speed);
+            return {MoveRejected{client.id, speed}};
+        }
     }
     client.lastPos = Sighting{state->position, now};
     // The fields as they were read, and no others: what a peer sent beside them goes no further.
@@ -145,34 +190,40 @@ Effects HostSession::RelayVehicle(Client& client, const Wire::Fields& fields, do
 
 Effects HostSession::RelayChat(Client& client, const Wire::Fields& fields, double now) {
     if (fields.size() < 3) return {};
+    // The game never sends a blank line, and nobody would read one.
+    const std::string text = Wire::Shown(fields[2], Wire::LongestChat);
+    if (Text::IsBlank(text)) return {};
     if (!client.chat.Take(now)) {
-        Unsaid& unsaid = client.unsaid;
-        if (unsaid.count++ == 0) unsaid.since = now;
-        unsaid.last = now;
+        client.unsaid.Note(now);
         return {};
     }
     const std::string& name = _players.at(client.id);
-    const std::string text = Wire::Shown(fields[2], Wire::LongestChat);
     return {ServerLogLine{fmt::format("chat {}: {}", name, text)},
             Broadcast(Wire::FormatChat(client.id, text), client.id), ChatLine{name, text}};
 }
 
 /// One line for a hurry, however long it was, so that the log grows no faster than people type.
-void HostSession::ReportUnsaid(double now, Effects& effects) {
-    for (Client& client : _clients) {
-        Unsaid& unsaid = client.unsaid;
-        const bool over = now - unsaid.last >= HurryOverSeconds || now - unsaid.since >= LongestUntoldSeconds;
-        if (unsaid.count == 0 || !over) continue;
-        effects.emplace_back(UnsaidLine(client.id, _players.at(client.id), unsaid.count));
-        unsaid = {};
+void HostSession::ReportHurries(double now, Effects& effects) {
+    for (Client& client : _clients) ReportHurries(client, now, effects);
+}
+
+/// Each hurry that is over, or each there is when no time is given.
+void HostSession::ReportHurries(Client& client, std::optional<double> now, Effects& effects) {
+    const std::string& name = _players.at(client.id);
+    const auto due = [now](const Hurry& hurry) { return hurry.count > 0 && (!now || hurry.IsOver(*now)); };
+    if (due(client.unsaid)) {
+        effects.emplace_back(UnsaidLine(client.id, name, client.unsaid.count));
+        client.unsaid = {};
+    }
+    if (due(client.jumps)) {
+        effects.emplace_back(JumpsLine(client.id, name, client.jumps.count, client.jumps.fastest));
+        client.jumps = {};
     }
 }
 
 void HostSession::RemovePeer(int id, Effects& effects) {
+    if (Client* client = ClientWithId(id)) ReportHurries(*client, std::nullopt, effects);
     const std::string name = _players.extract(id).mapped();
-    if (Client* client = ClientWithId(id); client && client->unsaid.count > 0) {
-        effects.emplace_back(UnsaidLine(id, name, client->unsaid.count));
-    }
     std::erase_if(_clients, [id](const Client& client) { return client.id == id; });
     effects.emplace_back(
         ServerLogLine{fmt::format("{} je izašao ({}/{})", name, _players.size(), _options.maxPlayers)});
@@ -181,10 +232,41 @@ void HostSession::RemovePeer(int id, Effects& effects) {
     effects.emplace_back(RosterChanged{});
 }
 
+Effects HostSession::Answer(Endpoint receiver, std::string text, double now) {
+    if (!AddressOf(receiver, now).answers.Take(now)) return {};
+    return {Outgoing{{receiver}, std::move(text)}};
+}
+
+HostSession::Address& HostSession::AddressOf(Endpoint endpoint, double now) {
+    return _addresses.try_emplace(endpoint.address, now).first->second;
+}
+
+/// However many addresses write in, only those that had something lately are remembered.
+void HostSession::ForgetAddresses(double now) {
+    std::erase_if(_addresses, [now](const auto& entry) {
+        const Address& address = entry.second;
+        const bool rosterForgotten = !address.lastRoster || now - *address.lastRoster >= GreetAgainSeconds;
+        return !address.waiting && rosterForgotten && address.answers.IsFull(now) && address.joins.IsFull(now);
+    });
+}
+
+void HostSession::Hurry::Note(double now) {
+    if (count++ == 0) since = now;
+    last = now;
+}
+
+bool HostSession::Hurry::IsOver(double now) const {
+    return now - last >= HurryOverSeconds || now - since >= LongestUntoldSeconds;
+}
+
 HostSession::Allowance::Allowance(Rate rate, double now) : _rate(rate), _credit(rate.atOnce), _time(now) {}
 
+double HostSession::Allowance::Credit(double now) const {
+    return std::min(_credit + (now - _time) * _rate.perSecond, _rate.atOnce);
+}
+
 bool HostSession::Allowance::Take(double now) {
-    _credit = std::min(_credit + (now - _time) * _rate.perSecond, _rate.atOnce);
+    _credit = Credit(now);
     _time = now;
     if (_credit < 1) return false;
     _credit -= 1;

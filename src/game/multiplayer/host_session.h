@@ -32,13 +32,18 @@ private:
         double perSecond;
         double atOnce;  ///< For those that the network delivers in a bunch, or that a person types in a hurry.
     };
-    /// Lets one kind of a client's messages through at a rate. What comes faster is not relayed.
+    /// Lets one kind of a sender's messages through at a rate. What comes faster is not relayed or answered.
     class Allowance {
     public:
         Allowance(Rate rate, double now);
+        bool CanTake(double now) const { return Credit(now) >= 1; }
         bool Take(double now);
+        /// As good as new: forgetting it changes nothing.
+        bool IsFull(double now) const { return Credit(now) >= _rate.atOnce; }
 
     private:
+        double Credit(double now) const;
+
         Rate _rate;
         double _credit;
         double _time;
@@ -47,12 +52,21 @@ private:
     static constexpr Rate RelayRate{.perSecond = 30, .atOnce = 8};
     /// About as fast as a person types.
     static constexpr Rate ChatRate{.perSecond = 1, .atOnce = 5};
+    /// What an address is told without having joined: status, refusals, welcomes and rosters together. Enough for a
+    /// server list that asks and a player who then joins, all at once.
+    static constexpr Rate AnswerRate{.perSecond = 3, .atOnce = 8};
+    /// People behind one router join one after another.
+    static constexpr Rate JoinRate{.perSecond = 1, .atOnce = 1};
 
-    /// Chat lines that came too fast, told to the log once the hurry is over.
-    struct Unsaid {
+    /// What a sender did that the log would have told too often: told once the hurry is over, in one line.
+    struct Hurry {
         int count = 0;
         double since = 0;
         double last = 0;
+        float fastest = 0;  ///< Of the moves that were rejected.
+
+        void Note(double now);
+        bool IsOver(double now) const;
     };
     struct Client {
         int id;
@@ -64,14 +78,34 @@ private:
         Allowance states{RelayRate, lastSeen};
         Allowance vehicles{RelayRate, lastSeen};
         Allowance chat{ChatRate, lastSeen};
-        Unsaid unsaid = {};
+        Hurry unsaid = {};
+        Hurry jumps = {};
+    };
+    struct Newcomer {
+        Endpoint sender;
+        std::string name;  ///< Cleaned.
+    };
+    /// What one address has had from us. Anyone can send in another's address, from any port.
+    struct Address {
+        explicit Address(double now) : answers(AnswerRate, now), joins(JoinRate, now) {}
+
+        Allowance answers;
+        Allowance joins;
+        std::optional<double> lastRoster;
+        std::optional<Newcomer> waiting;  ///< Came while another had just joined from here.
     };
 
     Effects Greet(const Wire::Fields& fields, Endpoint sender, double now);
+    Effects Join(const Newcomer& newcomer, double now);
+    void AdmitWaiting(double now, Effects& effects);
     Effects Welcome(Client& client, double now);
     void SendDueRosters(double now, Effects& effects);
-    void ReportUnsaid(double now, Effects& effects);
+    void ReportHurries(double now, Effects& effects);
+    void ReportHurries(Client& client, std::optional<double> now, Effects& effects);
     std::string_view Refusal(const Wire::Fields& fields, bool isClient) const;
+    Effects Answer(Endpoint receiver, std::string text, double now);
+    Address& AddressOf(Endpoint endpoint, double now);
+    void ForgetAddresses(double now);
     Effects RelayState(Client& client, const Wire::Fields& fields, double now);
     Effects RelayVehicle(Client& client, const Wire::Fields& fields, double now);
     Effects RelayChat(Client& client, const Wire::Fields& fields, double now);
@@ -84,8 +118,8 @@ private:
 
     Options _options;
     std::vector<Client> _clients;
-    /// By address, when the last roster went there. Anyone can send in another's address, from any port.
-    std::map<uint32_t, double> _rostersSent;
+    /// Only those that differ from new ones.
+    std::map<uint32_t, Address> _addresses;
 };
 
 }  // namespace mt

@@ -10,9 +10,6 @@
 namespace mt {
 namespace {
 
-constexpr int MostDedicatedPlayers = 64;
-constexpr int RejectedMovesPerLogLine = 20;
-
 double Now() {
     return Clock::PreciseRealTime();
 }
@@ -74,11 +71,8 @@ private:
         Net::ServerClosed.Raise();
     }
 
-    void CarryOut(MoveRejected move) {
-        if (++Net::RejectedMoves % RejectedMovesPerLogLine != 1) return;
-        CarryOut(ServerLogLine{
-            fmt::format("odbačen sumnjiv pomak igrača {} ({} m/s)", move.id, Text::Fixed(move.speed, 0))});
-    }
+    /// The session tells the log of them.
+    void CarryOut(MoveRejected) { ++Net::RejectedMoves; }
 
     void CarryOut(const ServerLogLine& line) {
         if (Net::Dedicated) Log::Info("[SERVER] {}", line.text);
@@ -120,25 +114,29 @@ std::string ServerNameOr(std::string_view name, std::string_view fallback) {
     return Wire::CleanText(Text::IsBlank(name) ? fallback : name, Wire::LongestServerName);
 }
 
-/// A joining game takes every "|" out of the password that its player types, so the host does the same with its own.
-std::string HostPassword(std::string_view password) {
-    return Text::Trim(Text::Replace(password, "|", ""));
+/// Empty when the password may be kept. One that was given and is nothing once cleaned would open the game to anyone.
+std::string PasswordRefusal(std::string_view password) {
+    if (password.empty() || !Wire::CleanPassword(password).empty()) return {};
+    return "Lozinka ima samo znakove „|“ i razmake, koji se iz nje izbacuju, pa ne bi štitila igru. Upiši drugu "
+           "lozinku, ili nijednu za igru bez lozinke.";
 }
 
 }  // namespace
 
 std::string Net::Host(std::string_view name, int port, std::string_view password, std::string_view serverName) {
+    if (std::string refusal = PasswordRefusal(password); !refusal.empty()) return refusal;
     const std::string playerName = Wire::CleanName(name);
     return StartHosting(port, {.serverName = ServerNameOr(serverName, playerName + " — igra"),
-                               .password = HostPassword(password),
+                               .password = Wire::CleanPassword(password),
                                .maxPlayers = MaxPlayers,
                                .playerName = playerName});
 }
 
 std::string Net::HostDedicated(std::string_view serverName, int port, std::string_view password, int maxPlayers) {
+    if (std::string refusal = PasswordRefusal(password); !refusal.empty()) return refusal;
     std::string error = StartHosting(port, {.serverName = ServerNameOr(serverName, DefaultServerName),
-                                            .password = HostPassword(password),
-                                            .maxPlayers = Clamp(maxPlayers, 1, MostDedicatedPlayers)});
+                                            .password = Wire::CleanPassword(password),
+                                            .maxPlayers = Clamp(maxPlayers, 1, Wire::MostPlayers)});
     if (error.empty()) {
         if (Text::Contains(password, "|")) {
             Log::Info("[SERVER] Znak „|“ je izbačen iz lozinke, kao što ga izbacuje i igra koja se spaja.");

@@ -136,4 +136,8 @@ std::string CleanChat(std::string_view text) {
     return CleanText(Text::Replace(text, "|", "/"), LongestChat);
 }
 
+std::string CleanPassword(std::string_view password) {
+    return Text::Trim(Text::Replace(password, "|", ""));
+}
+
 }  // namespace mt::Wire

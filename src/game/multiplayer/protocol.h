@@ -54,6 +54,8 @@ inline constexpr int Version = 2;
 inline constexpr int LongestName = 16;
 inline constexpr int LongestServerName = 32;
 inline constexpr int LongestChat = 140;
+/// The most that a dedicated server holds, and so the most that any game keeps.
+inline constexpr int MostPlayers = 64;
 
 using Fields = std::vector<std::string>;
 
@@ -83,6 +85,8 @@ std::string CleanText(std::string_view text, int longest);
 std::string CleanName(std::string_view name);
 /// Chat keeps its bars, as slashes.
 std::string CleanChat(std::string_view text);
+/// A password as the host keeps it and a joining game sends it: no "|", trimmed. Empty means none.
+std::string CleanPassword(std::string_view password);
 
 }  // namespace Wire
 }  // namespace mt

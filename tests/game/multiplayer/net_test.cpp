@@ -35,13 +35,25 @@ TEST(Net, AHostSendsWhatTheWireSaysAndCanOpenItsPortAgainAtOnce) {
     EXPECT_EQ(client.Next(), "BYE|1");
 }
 
+TEST(Net, APasswordThatIsNothingOnceCleanedHostsNoGame) {
+    TestApp app;
+    const int port = FreePort();
+    for (const std::string_view password : {"|", "||", " | ", "   "}) {
+        EXPECT_TRUE(Net::Host("Ana", port, password).starts_with("Lozinka ima samo znakove „|“ i razmake")) << password;
+        EXPECT_EQ(Net::HostDedicated("", port, password, 8), Net::Host("Ana", port, password)) << password;
+        EXPECT_FALSE(Net::Active) << password;
+    }
+    EXPECT_EQ(Net::Host("Ana", port, ""), "");
+    EXPECT_EQ(Net::ServerPassword, "");
+}
+
 TEST(Net, AWelcomeQueuedBehindARefusalDoesNotReviveTheGame) {
     TestApp app;
     Peer host;
     std::string reason;
     const Subscription failed = Net::ConnectionFailed.Subscribe([&](const std::string& why) { reason = why; });
     ASSERT_EQ(Net::Join("Ana", host.Address(), " t|ajna"), "");
-    EXPECT_EQ(host.Next(), "HELLO|2|Ana| tajna");
+    EXPECT_EQ(host.Next(), "HELLO|2|Ana|tajna");
     host.Send("DENY|Igra je puna.");
     host.Send("WELCOME|2");
     host.Next(50);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/text.h"
 #include "game/multiplayer/client_session.h"
 #include "game/multiplayer/host_session.h"
 
@@ -69,8 +70,8 @@ TEST(HostSession, AHelloFromAClientIsAnsweredToItsSenderAloneOnceASecondAndKeeps
     }
 }
 
-TEST(HostSession, NewSendersAtOneAddressAreWelcomedAtOnceAndGetTheirRostersOneASecond) {
-    HostSession host({.playerName = "Zirko"}, 0);
+TEST(HostSession, SendersAtOneAddressJoinOneASecondAndGetTheirRostersOneASecond) {
+    HostSession host({.maxPlayers = 64, .playerName = "Zirko"}, 0);
     host.Handle({"HELLO|2|Edo", Edo}, 0);
     constexpr uint16_t Ports[] = {2001, 2002, 2003, 2004};
     std::map<uint16_t, Texts> received;
@@ -78,19 +79,85 @@ TEST(HostSession, NewSendersAtOneAddressAreWelcomedAtOnceAndGetTheirRostersOneAS
         for (const uint16_t port : Ports)
             std::ranges::move(SentTo({Ana.address, port}, effects), std::back_inserter(received[port]));
     };
-    for (const uint16_t port : Ports) note(host.Handle({fmt::format("HELLO|2|Gost{}", port), {Ana.address, port}}, 1));
-    for (const uint16_t port : Ports) EXPECT_TRUE(received[port].front().starts_with("WELCOME|")) << port;
+    const auto hello = [&](uint16_t port, double now) {
+        note(host.Handle({fmt::format("HELLO|2|Gost{}", port), {Ana.address, port}}, now));
+    };
+    // All at once: one joins, the next waits for its turn, and the others are nobody.
+    for (const uint16_t port : Ports) hello(port, 1);
+    EXPECT_EQ(host.Players().size(), 3u);
+    note(Tick(host, 1.9));
+    for (const uint16_t port : Ports) EXPECT_EQ(received[port].empty(), port != Ports[0]) << port;
+    note(Tick(host, 2));
+    for (const uint16_t port : Ports) EXPECT_EQ(received[port].empty(), port > Ports[1]) << port;
+    // One after another, as people behind one router do.
+    for (int i = 2; i < 4; ++i) hello(Ports[i], 1 + i);
+    EXPECT_EQ(host.Players().size(), 6u);
 
+    received.clear();
+    for (const uint16_t port : Ports) hello(port, 6);
+    for (const uint16_t port : Ports) EXPECT_TRUE(received[port].front().starts_with("WELCOME|")) << port;
     const struct {
         double time;
-        int rosters;  ///< How many of the four have theirs.
-    } ticks[] = {{1, 1}, {1.9, 1}, {2, 2}, {2.5, 2}, {3.1, 3}, {4.2, 4}, {9, 4}};
+        int rosters;  ///< How many of the four have theirs again.
+    } ticks[] = {{6, 1}, {6.9, 1}, {7, 2}, {7.5, 2}, {8.1, 3}, {9.2, 4}, {12, 4}};
     for (const auto& [time, rosters] : ticks) {
-        note(host.Tick(time));
+        note(Tick(host, time));
         int whole = 0;
         for (const uint16_t port : Ports) whole += std::ranges::count(received[port], "PLAYER|1|Zirko");
         EXPECT_EQ(whole, rosters) << time;
     }
+}
+
+TEST(HostSession, AnAddressThatHasNotJoinedIsToldAFewThingsASecondWhateverItSends) {
+    const struct {
+        std::string_view message;
+        double perSecond, seconds;
+        size_t mostAnswers;
+    } floods[] = {
+        {"INFO?", 1, 1, 1},
+        {"INFO?", 5000, 1, 8 + 3},
+        {"HELLO", 3000, 1, 8 + 3},
+        {"HELLO|3|Iva|tajna", 1500, 2, 8 + 2 * 3},
+        {"HELLO|2|Iva|laž", 100, 10, 8 + 10 * 3},
+    };
+    for (const auto& [message, perSecond, seconds, mostAnswers] : floods) {
+        HostSession host({.serverName = std::string(32, 'x'), .password = "tajna", .maxPlayers = 64}, 0);
+        host.Handle({"HELLO|2|Edo|tajna", Edo}, 0);
+        size_t answers = 0;
+        const int sent = static_cast<int>(perSecond * seconds);
+        for (int i = 0; i < sent; ++i) {
+            const double now = 1 + i / perSecond;
+            const Endpoint sender{Ana.address, static_cast<uint16_t>(3000 + i % 64)};
+            Effects effects = host.Handle({std::string(message), sender}, now);
+            std::ranges::move(host.Tick(now), std::back_inserter(effects));
+            for (uint16_t port = 3000; port < 3064; ++port) answers += SentTo({Ana.address, port}, effects).size();
+            host.Handle({"PING", Edo}, now);
+        }
+        EXPECT_LE(answers, mostAnswers) << message << " " << perSecond;
+        EXPECT_GE(answers, std::min<size_t>(sent, 8)) << message << " " << perSecond;
+        // Nobody else's answers are among them.
+        EXPECT_EQ(SentTo(Edo, host.Handle({"INFO?", Edo}, 1 + seconds)),
+                  Texts{fmt::format("INFO|{}|{}|64|1|2|1", std::string(32, 'x'), host.Players().size())});
+    }
+}
+
+TEST(HostSession, SixtyFourPortsOfOneAddressThatSayHelloAndNothingMoreAreToldLittle) {
+    HostSession host({.maxPlayers = 64}, 0);
+    host.Handle({"HELLO|2|Edo", Edo}, 0);
+    std::vector<Endpoint> ports;
+    for (uint16_t port = 3000; port < 3064; ++port) ports.push_back({Ana.address, port});
+    size_t told = 0;
+    const auto note = [&](const Effects& effects) {
+        for (const Endpoint port : ports) told += SentTo(port, effects).size();
+    };
+    for (const Endpoint port : ports) note(host.Handle({"HELLO|2|Gost", port}, 1));
+    for (double now = 1; now < 15; now += 1.0 / 30) {
+        host.Handle({"PING", Edo}, now);
+        note(host.Tick(now));
+    }
+    // Two join, a second apart; each has a welcome, a roster, the news of the other and the beats until it is gone.
+    EXPECT_LE(told, 2 * (1 + 3 + 1 + 6u));
+    EXPECT_EQ(host.Players().size(), 1u);
 }
 
 TEST(HostSession, RelaysAClientNoFasterThanAGameSendsAndOnlyTheFieldsOfItsMessage) {
@@ -173,6 +240,67 @@ TEST(HostSession, RelaysChatAsFastAsAPersonTypesAndLogsWhatCameFasterInALineAHur
         fmt::format("odbačene poruke igrača {} (Ana) u chatu: 2, šalje ih prebrzo", host.Players().begin()->first));
 }
 
+TEST(HostSession, ABlankChatLineIsNeitherRelayedNorLoggedNorCounted) {
+    HostSession host({}, 0);
+    host.Handle({"HELLO|2|Ana", Ana}, 0);
+    host.Handle({"HELLO|2|Edo", Edo}, 0);
+    for (const std::string_view text :
+         {"CHAT|2|", "CHAT|2|   ", "CHAT|2|\t\n", "CHAT|2|\u200B\u3000\u00A0\u202E", "CHAT|2| |x"}) {
+        for (int i = 0; i < 10; ++i) EXPECT_TRUE(host.Handle({std::string(text), Ana}, 1).empty()) << text;
+    }
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(SentTo(Edo, host.Handle({"CHAT|2| a ", Ana}, 1)).size(), 1u);
+    EXPECT_FALSE(First<ServerLogLine>(Tick(host, 5)));
+}
+
+/// How many rejected moves a line of the log tells of.
+int MovesTold(const std::string& line) {
+    const size_t count = line.find("): ");
+    return count == line.npos ? 1 : std::stoi(line.substr(count + 3));
+}
+
+TEST(HostSession, TellsTheLogOfRejectedMovesInALineAHurry) {
+    const struct {
+        double perSecond, seconds;
+        size_t lines;
+    } jumpers[] = {{1, 1, 1}, {100, 10, 1}, {1000, 130, 3}};
+    for (const auto& [perSecond, seconds, lines] : jumpers) {
+        HostSession host({}, 0);
+        host.Handle({"HELLO|2|Ana", Ana}, 0);
+        host.Handle({"HELLO|2|Edo", Edo}, 0);
+        host.Handle({"STATE|2|0|0|0|0|run|0|0", Ana}, 0.5);
+        int rejected = 0;
+        Texts told;
+        const auto note = [&](const Effects& effects) {
+            for (const Effect& effect : effects) {
+                rejected += std::holds_alternative<MoveRejected>(effect);
+                const auto* line = std::get_if<ServerLogLine>(&effect);
+                if (line && Text::Contains(line->text, "sumnjiv")) told.push_back(line->text);
+            }
+        };
+        const int sent = static_cast<int>(perSecond * seconds);
+        for (int i = 0; i < sent; ++i) {
+            const double now = 1 + i / perSecond;
+            note(host.Handle({fmt::format("STATE|2|{}|0|0|0|run|0|0", i % 2 ? 0 : 1000), Ana}, now));
+            if (i % 100 == 0) note(Tick(host, now));
+        }
+        for (double now = 1 + seconds; now < 10 + seconds; now += 0.1) note(Tick(host, now));
+        ASSERT_EQ(told.size(), lines) << perSecond;
+        int sum = 0;
+        for (const std::string& line : told) sum += MovesTold(line);
+        EXPECT_EQ(sum, rejected) << perSecond;
+        const int ana = host.Players().begin()->first;
+        if (sent == 1) EXPECT_EQ(told[0], fmt::format("odbačen sumnjiv pomak igrača {} (2000 m/s)", ana));
+    }
+    // One who leaves in a hurry has it told before he goes.
+    HostSession host({}, 0);
+    host.Handle({"HELLO|2|Ana", Ana}, 0);
+    host.Handle({"STATE|2|0|0|0|0|run|0|0", Ana}, 0.5);
+    for (int i = 0; i < 3; ++i) host.Handle({"STATE|2|900|0|0|0|run|0|0", Ana}, 1);
+    const int ana = host.Players().begin()->first;
+    EXPECT_EQ(First<ServerLogLine>(host.Handle({"LEAVE", Ana}, 1))->text,
+              fmt::format("odbačeni sumnjivi pomaci igrača {} (Ana): 3, najbrži 1800 m/s", ana));
+}
+
 TEST(HostSession, NamesLoseWhatShowsNothingOrTurnsTheLineAround) {
     const struct {
         std::string_view sent, kept;
@@ -224,6 +352,34 @@ TEST(ClientSession, GivesUpOnAHostThatNeverAnswersOrFallsSilent) {
     joined.Handle({"WELCOME|2", {Server.address, 5}}, 1);
     EXPECT_EQ(SentTo(Server, joined.Tick(10.1)), Texts{"PING|2"});
     EXPECT_TRUE(First<HostGone>(joined.Tick(12.2)));
+}
+
+TEST(ClientSession, KeepsNoMorePlayersThanAServerHoldsWhateverTheHostSays) {
+    ClientSession client(Server, "Ana", 0);
+    EXPECT_TRUE(First<Welcomed>(client.Handle({"WELCOME|2", Server}, 0)));
+    for (int id = 3; id <= 20'002; ++id) {
+        const double now = id / 1000.0;
+        client.Handle({fmt::format("PLAYER|{}|Bot{}", id, id), Server}, now);
+        EXPECT_FALSE(First<Welcomed>(client.Handle({fmt::format("WELCOME|{}", id), Server}, now))) << id;
+    }
+    EXPECT_EQ(client.Players().size(), 64u);
+    EXPECT_EQ(client.Players().at(2), "Ana");
+    EXPECT_EQ(client.Players().rbegin()->first, 65);
+
+    client.Handle({"LEFT|3", Server}, 30);
+    client.Handle({"PLAYER|30000|Iva", Server}, 30);
+    client.Handle({"PLAYER|30001|Edo", Server}, 30);
+    EXPECT_EQ(client.Players().size(), 64u);
+    EXPECT_TRUE(client.Players().contains(30000));
+}
+
+TEST(ClientSession, SendsThePasswordAsTheHostKeepsIt) {
+    for (const std::string_view typed : {"x |", " x", "|x|", " t|ajna ", "tajna"}) {
+        HostSession host({.password = Wire::CleanPassword(typed)}, 0);
+        const ClientSession client(Server, "Ana", 0);
+        const Effects answer = host.Handle({client.Hello(typed).text, Ana}, 0);
+        EXPECT_TRUE(SentTo(Ana, answer).at(0).starts_with("WELCOME|")) << typed;
+    }
 }
 
 TEST(ClientSession, TakesNothingUnsoundFromTheHost) {

@@ -11,7 +11,8 @@ namespace mt {
 class CommandLine {
 public:
     /// Nothing when the game may start. Otherwise it has printed the options, and the game ends with this exit code: 0
-    /// when they were asked for with `--help`, 1 after an argument that the game does not know.
+    /// when they were asked for with `--help`, 1 after an argument that the game does not know or a value that its
+    /// option cannot take.
     static std::optional<int> Refusal(std::span<const std::string> arguments);
 };
 

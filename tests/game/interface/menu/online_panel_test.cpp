@@ -92,6 +92,14 @@ TEST_F(OnlinePanelTest, AServerIsAddedAskedShownLiterallyAndRemoved) {
     EXPECT_TRUE(ServerList::Load().empty());
 }
 
+TEST_F(OnlinePanelTest, APasswordOfBarsAndSpacesHostsNoGame) {
+    TypeInto("Lozinka servera", " | ");
+    ClickText(app, "NAPRAVI IGRU (DOMAĆIN)");
+    EXPECT_TRUE(IsShowing("Lozinka ima samo znakove „|“ i razmake"));
+    EXPECT_EQ(Scene::CurrentName(), MenuScene);
+    EXPECT_FALSE(Net::Active);
+}
+
 TEST_F(OnlinePanelTest, HostingEntersTheGameUnlessThePortIsTaken) {
     std::string error;
     std::optional<UdpSocket> rival = UdpSocket::Open(Net::DefaultPort, error);
