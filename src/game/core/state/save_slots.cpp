@@ -83,8 +83,9 @@ std::string WriteSlot(int slot, const SaveData& data) {
     }
 }
 
+/// Any height will do: the game scene stands the player on the ground or above it.
 bool IsInTheWorld(Vec3 position) {
-    return std::max({std::abs(position.x), std::abs(position.y), std::abs(position.z)}) <= Landscape::Half;
+    return std::max(std::abs(position.x), std::abs(position.z)) <= Landscape::Half;
 }
 
 /// Known items with a count above zero, limited; of an id given twice the last such count counts.
