@@ -36,8 +36,10 @@ std::string_view StatusText(const HostStatus& host) {
 std::vector<SavedServer> ServerList::Load() {
     std::vector<SavedServer> servers;
     for (const std::string& line : Text::Split(Preferences::GetText(PreferenceKey), '\n')) {
+        if (std::ssize(servers) == MostServers) break;
         const std::vector<std::string> fields = Text::Split(line, '|');
-        if (fields.size() >= 2 && !Text::IsBlank(fields[1])) servers.push_back({fields[0], fields[1]});
+        if (fields.size() < 2 || Text::IsBlank(fields[1]) || Text::Length(fields[1]) > LongestAddress) continue;
+        servers.push_back({Text::Cut(fields[0], LongestName), fields[1]});
     }
     return servers;
 }
@@ -50,12 +52,15 @@ void ServerList::Save(const std::vector<SavedServer>& servers) {
     Preferences::Flush();
 }
 
-void ServerList::Add(std::string_view name, std::string_view address) {
-    const SavedServer added{Text::Trim(Text::IsBlank(name) ? address : name), Text::Trim(address)};
+bool ServerList::Add(std::string_view name, std::string_view address) {
+    const SavedServer added{Text::Cut(Text::Trim(Text::IsBlank(name) ? address : name), LongestName),
+                            Text::Trim(address)};
     std::vector<SavedServer> servers = Load();
     std::erase_if(servers, [&](const SavedServer& server) { return server.address == added.address; });
+    if (std::ssize(servers) >= MostServers) return false;
     servers.push_back(added);
     Save(servers);
+    return true;
 }
 
 void ServerList::Remove(std::string_view address) {

@@ -40,10 +40,18 @@ private:
 /// The player's saved servers, kept in the preferences, and the question of how each is doing.
 class ServerList {
 public:
+    /// What the online panel offers: a row for each server, each asked how it is doing whenever the rows are built,
+    /// and an add form whose fields take so many characters. The longest address is a host name of 253 and a port.
+    static constexpr int MostServers = 32;
+    static constexpr int LongestName = 64;
+    static constexpr int LongestAddress = 259;
+
+    /// The first `MostServers` that make sense, names cut to `LongestName`; a longer address is no address.
     static std::vector<SavedServer> Load();
     static void Save(const std::vector<SavedServer>& servers);
-    /// Replaces a server with the same address, and puts the new one last.
-    static void Add(std::string_view name, std::string_view address);
+    /// Replaces a server with the same address, and puts the new one last. False, changing nothing, when the list is
+    /// full without it.
+    static bool Add(std::string_view name, std::string_view address);
     static void Remove(std::string_view address);
 
     /// Asks in the background, on a socket of its own.

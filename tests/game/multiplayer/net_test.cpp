@@ -1,7 +1,9 @@
 #include "game/multiplayer/net.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/app/preferences.h"
 #include "game/multiplayer/server_list.h"
 #include "support/peer.h"
 #include "support/test_app.h"
@@ -83,6 +85,24 @@ TEST(ServerList, AddingReplacesByAddressAndNoTextAddsALine) {
     EXPECT_EQ(ServerList::Load(), (std::vector<SavedServer>{{"bXc", "bXc"}, {"Novi", "a"}}));
     ServerList::Remove("a");
     EXPECT_EQ(ServerList::Load().size(), 1u);
+}
+
+TEST(ServerList, TheStoredListHoldsNoMoreThanThePanelOffers) {
+    const std::string longName(ServerList::LongestName + 1, 'n');
+    const std::string longAddress(ServerList::LongestAddress + 1, 'a');
+    std::string stored = fmt::format("{}|prvi\nduga|{}\n", longName, longAddress);
+    for (int i = 0; i < 40'000; ++i) stored += fmt::format("s{}|10.0.0.{}\n", i, i);
+    Preferences::SetText("serveri", stored);
+
+    const std::vector<SavedServer> servers = ServerList::Load();
+    ASSERT_EQ(std::ssize(servers), ServerList::MostServers);
+    EXPECT_EQ(servers[0], (SavedServer{longName.substr(1), "prvi"}));
+    EXPECT_EQ(servers[1], (SavedServer{"s0", "10.0.0.0"}));
+
+    EXPECT_FALSE(ServerList::Add("novi", "novi"));
+    EXPECT_EQ(ServerList::Load(), servers);
+    EXPECT_TRUE(ServerList::Add(longName, "prvi"));
+    EXPECT_EQ(ServerList::Load().back(), (SavedServer{longName.substr(1), "prvi"}));
 }
 
 TEST(ServerList, AQueryTellsHowTheServerIsDoing) {

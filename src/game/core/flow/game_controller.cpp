@@ -38,13 +38,28 @@ constexpr int GuestPlaces = 6;
 constexpr Vec3 FirstGuestPlace{1.5f, 0, 1};
 constexpr Vec3 GuestSpacing{0.8f, 0, 0};
 
+/// A game saves where the player stood, and indoors the door outside, so it never saves under the ground: there is
+/// nothing under it to stand on. The drawn ground runs between heights sampled every few metres, a little below them.
+constexpr float GroundSlack = 2;
+/// Over twice the highest peak.
+constexpr float HighestFooting = 1000;
+
 struct SpawnPoint {
     Vec3 position;
     float yaw;
 };
 
+/// On the ground or above it within the world's heights; otherwise on the ground there.
+Vec3 Footing(Vec3 saved) {
+    if (!OpenWorld::I) return saved;
+    const float ground = OpenWorld::I->Height(saved.x, saved.z);
+    if (saved.y >= ground - GroundSlack && saved.y <= HighestFooting) return saved;
+    return {saved.x, ground, saved.z};
+}
+
 SpawnPoint ChooseSpawnPoint(const Level01& level) {
-    if (GameState::HasSavedPosition) return {Above(GameState::SavedPosition, SpawnClearance), GameState::SavedYaw};
+    if (GameState::HasSavedPosition)
+        return {Above(Footing(GameState::SavedPosition), SpawnClearance), GameState::SavedYaw};
     Vec3 position = level.spawnPoint;
     if (Net::Active && !Net::IsHost)
         position += FirstGuestPlace + GuestSpacing * static_cast<float>(Net::MyId % GuestPlaces);

@@ -124,6 +124,9 @@ public:
     static int LatestSlot();
     /// Locked when the record lacks the quest or its state cannot be read.
     static QuestState SavedQuest(const SaveData& data, std::string_view id);
+    /// The record as `Apply` takes it (unknown entries gone, repeated ones merged, numbers limited), for showing a
+    /// slot as it would load. Health is limited only once the level and skills are in place.
+    static SaveData AsLoaded(const SaveData& data);
     /// Replaces the whole state, leaving out or limiting whatever makes no sense.
     static void Apply(const SaveData& data);
 };

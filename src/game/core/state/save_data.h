@@ -74,7 +74,8 @@ constexpr std::size_t MostBytes = 1 << 20;
 /// Throws for a record that could not be read back (a real that is not finite, a text that is not UTF-8).
 std::string Encode(const SaveData& data, std::string_view timestamp, std::int64_t unix);
 
-/// Never throws: a file that cannot be used comes back with the reason.
+/// Never throws: a file that cannot be used comes back with the reason. A field that the game shows as it stands (the
+/// time stamp, the discovered places) and that is not as the game writes it makes the file damaged.
 SlotInfo Decode(std::string_view file);
 
 }  // namespace SaveFormat

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <map>
 #include <optional>
 
 #include "engine/base/files.h"
@@ -82,22 +83,32 @@ std::string WriteSlot(int slot, const SaveData& data) {
     }
 }
 
+/// Any height will do: the game scene stands the player on the ground or above it.
 bool IsInTheWorld(Vec3 position) {
-    return std::max({std::abs(position.x), std::abs(position.y), std::abs(position.z)}) <= Landscape::Half;
+    return std::max(std::abs(position.x), std::abs(position.z)) <= Landscape::Half;
 }
 
-void ApplyCollections(const SaveData& data) {
-    for (const auto& [id, count] : data.inventory) {
-        if (ItemDB::Find(id) && count > 0) GameState::Inventory[id] = std::min(count, MostOfOneItem);
+/// Known items with a count above zero, limited; of an id given twice the last such count counts.
+std::vector<KV> LoadedInventory(const std::vector<KV>& saved) {
+    std::map<std::string, int, std::less<>> counts;
+    for (const auto& [id, count] : saved) {
+        if (ItemDB::Find(id) && count > 0) counts[id] = std::min(count, MostOfOneItem);
     }
-    for (const auto& [id, text] : data.quests) {
+    std::vector<KV> inventory;
+    for (const auto& [id, count] : counts) inventory.push_back({id, count});
+    return inventory;
+}
+
+/// Known quests in a state that has a name; of a quest given twice the last such state counts.
+std::vector<KS> LoadedQuests(const std::vector<KS>& saved) {
+    std::map<std::string, QuestState, std::less<>> states;
+    for (const auto& [id, text] : saved) {
         const std::optional<QuestState> state = ReadQuestState(text);
-        if (state && QuestDB::Quests().contains(id)) GameState::Quests[id] = *state;
+        if (state && QuestDB::Quests().contains(id)) states[id] = *state;
     }
-    for (const auto& [key, value] : data.decisions) GameState::Decisions[key] = value;
-    GameState::Flags = {data.flags.begin(), data.flags.end()};
-    GameState::Skills = data.skills;
-    GameState::Discovered = data.discovered;
+    std::vector<KS> quests;
+    for (const auto& [id, state] : states) quests.push_back({id, WriteQuestState(state)});
+    return quests;
 }
 
 }  // namespace
@@ -139,20 +150,35 @@ int GameState::LatestSlot() {
 }
 
 QuestState GameState::SavedQuest(const SaveData& data, std::string_view id) {
-    const auto saved = std::ranges::find(data.quests, id, &KS::k);
-    if (saved == data.quests.end()) return QuestState::Zakljucana;
-    return ReadQuestState(saved->v).value_or(QuestState::Zakljucana);
+    const std::vector<KS> quests = LoadedQuests(data.quests);
+    const auto saved = std::ranges::find(quests, id, &KS::k);
+    return saved == quests.end() ? QuestState::Zakljucana : *ReadQuestState(saved->v);
 }
 
-void GameState::Apply(const SaveData& data) {
+SaveData GameState::AsLoaded(const SaveData& data) {
+    SaveData loaded = data;
+    loaded.inventory = LoadedInventory(data.inventory);
+    loaded.quests = LoadedQuests(data.quests);
+    loaded.level = std::clamp(data.level, 1, MaxLevel);
+    loaded.money = std::max(data.money, 0);
+    return loaded;
+}
+
+void GameState::Apply(const SaveData& saved) {
+    const SaveData data = AsLoaded(saved);
     NewGame();
-    ApplyCollections(data);
+    for (const auto& [id, count] : data.inventory) Inventory[id] = count;
+    for (const auto& [id, state] : data.quests) Quests[id] = *ReadQuestState(state);
+    for (const auto& [key, value] : data.decisions) Decisions[key] = value;
+    Flags = {data.flags.begin(), data.flags.end()};
+    Skills = data.skills;
+    Discovered = data.discovered;
     Xp = data.xp;
-    Level = std::clamp(data.level, 1, MaxLevel);
+    Level = data.level;
     SkillPoints = data.skillPoints;
     Chapter = data.chapter;
     PlayTime = data.playTime;
-    Money = std::max(data.money, 0);
+    Money = data.money;
     Health = std::clamp(data.health, 1.0f, MaxHealth());
     SavedPosition = {data.px, data.py, data.pz};
     HasSavedPosition = data.hasPos && IsInTheWorld(SavedPosition);

@@ -24,15 +24,17 @@ constexpr std::array CreditLines{
 };
 
 std::string Describe(const SlotInfo& slot) {
-    if (slot.ok) return fmt::format("{} · nivo {}", RichText::Literal(slot.timestamp), slot.data->level);
+    if (slot.ok)
+        return fmt::format("{} · nivo {}", RichText::Literal(slot.timestamp), GameState::AsLoaded(*slot.data).level);
     return slot.error.empty() ? "prazno" : slot.error;
 }
 
+/// As a load would give them.
 void ListItems(Widget& list, const SaveData& data) {
-    if (data.inventory.empty()) UiKit::Label(list, "Prazno.", 18);
-    for (const auto& [id, count] : data.inventory) {
-        if (const ItemDef* item = ItemDB::Find(id)) UiKit::Label(list, fmt::format("• {} x{}", item->name, count), 19);
-    }
+    const std::vector<KV> inventory = GameState::AsLoaded(data).inventory;
+    if (inventory.empty()) UiKit::Label(list, "Prazno.", 18);
+    for (const auto& [id, count] : inventory)
+        UiKit::Label(list, fmt::format("• {} x{}", ItemDB::Find(id)->name, count), 19);
 }
 
 void ListQuests(Widget& list, const SaveData& data) {

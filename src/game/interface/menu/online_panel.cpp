@@ -144,13 +144,18 @@ Routine OnlinePanel::QueryRow(std::string address, Ref<Label> status) {
 void OnlinePanel::ShowAddForm() {
     _rows->Clear();
     UiKit::Label(*_rows, "Naziv servera:", 16);
-    const Ref<TextField> name = UiKit::MakeInput(*_rows, "", "npr. Trusa EU #1", FormWidth);
+    const Ref<TextField> name =
+        UiKit::MakeInput(*_rows, "", "npr. Trusa EU #1", FormWidth).SetCharacterLimit(ServerList::LongestName);
     UiKit::Label(*_rows, "Adresa (IP ili domena, opciono :port):", 16);
-    const Ref<TextField> address = UiKit::MakeInput(*_rows, "", "npr. 203.0.113.7:7777", FormWidth);
+    const Ref<TextField> address =
+        UiKit::MakeInput(*_rows, "", "npr. 203.0.113.7:7777", FormWidth).SetCharacterLimit(ServerList::LongestAddress);
 
     const auto save = [this, name, address] {
         if (Text::IsBlank(address->Text())) return ShowStatus("Upiši adresu servera.");
-        ServerList::Add(name->Text(), address->Text());
+        if (!ServerList::Add(name->Text(), address->Text())) {
+            return ShowStatus(
+                fmt::format("Lista je puna ({} servera): ukloni neki prije dodavanja.", ServerList::MostServers));
+        }
         ShowStatus("Server dodan.");
         RefreshServerRows();
     };

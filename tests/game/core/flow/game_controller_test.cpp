@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/platform.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/input/input_feed.h"
 #include "game/core/flow/ads.h"
 #include "game/core/state/game_state.h"
+#include "game/world/streaming/open_world.h"
 #include "support/game_session.h"
 #include "support/ui_driver.h"
 
@@ -86,6 +88,35 @@ TEST(GameScene, LoadingASlotRebuildsTheSceneAroundTheSavedPlace) {
     EXPECT_EQ(GameState::Money, 100);
     EXPECT_EQ(Clock::TimeScale(), 1);
     EXPECT_FALSE(IsShowing("Poglavlje 1 — Buđenje"));
+}
+
+TEST(GameScene, ALoadedGameStandsOnTheGroundOrAboveIt) {
+    GameSession game;
+    game.Play();
+    const float hubFloor = OpenWorld::I->Height(Yard.x, Yard.z);
+    constexpr Vec2 Hills{4000, -5000};
+    const float hills = OpenWorld::I->Height(Hills.x, Hills.y);
+    const struct {
+        Vec3 saved;
+        float standsAt;
+    } cases[] = {
+        {Yard, Yard.y},                        // as the game saves it
+        {{Yard.x, 300, Yard.z}, 300},          // in the air, and falling
+        {{Yard.x, -11999, Yard.z}, hubFloor},  // under the ground, where no save of the game lies
+        {{Yard.x, -3000, Yard.z}, hubFloor},   // the rooms' depth: indoors the door outside is saved
+        {{Yard.x, 11999, Yard.z}, hubFloor},   // far above every peak
+        {{Yard.x, -5e4f, Yard.z}, hubFloor},
+        {{Hills.x, -11999, Hills.y}, hills},
+    };
+    for (const auto& [saved, standsAt] : cases) {
+        const SaveData record{.hasPos = true, .px = saved.x, .py = saved.y, .pz = saved.z};
+        ASSERT_EQ(Files::Write(GameState::SlotPath(1), SaveFormat::Encode(record, "", 1)), "");
+        game.Game().LoadSlot(1);
+        game.Step(2);
+        const Vec3 position = game.Player().Position();
+        EXPECT_LT(FlatDistance(position, saved), 0.05f) << saved.y;
+        EXPECT_NEAR(position.y, standsAt, 0.5f) << saved.y;
+    }
 }
 
 TEST(GameScene, TheOldScenesLastFrameDoesNotReachALoadedGame) {

@@ -101,6 +101,30 @@ TEST_F(SaveSlots, DamagedFilesAreRefusedWithTheReason) {
     EXPECT_EQ(GameState::LatestSlot(), -1);
 }
 
+TEST_F(SaveSlots, WhatASlotShowsIsAsTheGameWritesItOrTheSlotIsDamaged) {
+    const std::string place(64, 'p');
+    const struct {
+        std::string timestamp;
+        std::vector<std::string> discovered;
+        bool ok;
+    } cases[] = {
+        {"", {}, true},
+        {"1999-12-31 00:00:00", std::vector<std::string>(512, place), true},
+        {std::string(2000, '9'), {}, false},
+        {"2025-01-31 23:59:5x", {}, false},
+        {"2025-01-31 23:59:590", {}, false},
+        {"2025-01-31\n23:59:59", {}, false},
+        {"", std::vector<std::string>(513, "Grad"), false},
+        {"", {place + "p"}, false},
+    };
+    for (const auto& [timestamp, discovered, ok] : cases) {
+        WriteSlot(1, SaveFormat::Encode({.discovered = discovered}, timestamp, 1));
+        const SlotInfo slot = GameState::ReadSlot(1);
+        EXPECT_EQ(slot.ok, ok) << timestamp.substr(0, 30) << ", places: " << discovered.size();
+        EXPECT_EQ(slot.error, ok ? "" : "Datoteka je oštećena.");
+    }
+}
+
 TEST_F(SaveSlots, WhatIsNoFileOrTooLargeForASlotIsDamaged) {
     SaveData many;
     for (int i = 0; many.flags.size() * 12 < SaveFormat::MostBytes; ++i) many.flags.push_back(fmt::format("f{:08}", i));

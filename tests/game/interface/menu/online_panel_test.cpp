@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/app/preferences.h"
 #include "engine/input/input_feed.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text_field.h"
@@ -98,6 +99,23 @@ TEST_F(OnlinePanelTest, APasswordOfBarsAndSpacesHostsNoGame) {
     EXPECT_TRUE(IsShowing("Lozinka ima samo znakove „|“ i razmake"));
     EXPECT_EQ(Scene::CurrentName(), MenuScene);
     EXPECT_FALSE(Net::Active);
+}
+
+TEST_F(OnlinePanelTest, AStoredListOfManyServersIsAskedOnlyAsFarAsThePanelOffers) {
+    std::string stored;
+    for (int i = 0; i < 1000; ++i) stored += fmt::format("s{}|{}\n", i, host.Address());
+    Preferences::SetText("serveri", stored);
+    ClickText(app, "Osvježi");
+    int asked = 0;
+    // Unanswered, each query holds one of a few workers until its time-out.
+    while (asked <= ServerList::MostServers && host.Next(3000) == "INFO?") ++asked;
+    EXPECT_EQ(asked, ServerList::MostServers);
+
+    ClickText(app, "+ Dodaj server");
+    TypeInto("npr. 203.0.113.7:7777", "192.0.2.1");
+    ClickText(app, "Sačuvaj");
+    EXPECT_TRUE(IsShowing("Lista je puna (32 servera): ukloni neki prije dodavanja."));
+    EXPECT_EQ(std::ssize(ServerList::Load()), ServerList::MostServers);
 }
 
 TEST_F(OnlinePanelTest, HostingEntersTheGameUnlessThePortIsTaken) {
