@@ -4,27 +4,33 @@
 
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/math.h"
 
 namespace mt {
 namespace {
 
-/// Far beyond our longest music.
-constexpr size_t MostBytes = 256 << 20;
 constexpr size_t FileHeaderSize = 12;
 constexpr size_t ChunkHeaderSize = 8;
+/// Far beyond the few that tools write (a list of tags, padding, cue points): a file of more is no sound.
+constexpr int MostChunks = 256;
 constexpr size_t FormatSize = 16;
 constexpr uint32_t PcmEncoding = 1;
 constexpr uint32_t ExtendedEncoding = 0xFFFE;  ///< The real encoding follows further on.
 constexpr size_t ExtendedEncodingAt = 24;
+constexpr size_t FormatBytesRead = ExtendedEncodingAt + 2;
 constexpr uint32_t HighestSampleRate = 384000;
-/// Where a file's headers are looked for.
+/// Read first, as it holds the headers of most files.
 constexpr size_t HeadBytes = 64 << 10;
 /// A longer clip, such as a piece of music or a long loop, is read from its file while it plays.
 constexpr size_t MostBytesInMemory = 1 << 20;
+
+/// Up to `count` bytes from `offset` on, fewer at the end of the file; empty when it can no longer be read.
+using ReadBytes = std::function<std::optional<std::string>(size_t offset, size_t count)>;
 
 uint32_t LittleEndian(std::string_view bytes, size_t at, size_t size) {
     uint32_t value = 0;
@@ -37,14 +43,17 @@ struct Chunk {
     size_t size = 0;
 };
 
-/// Looks through the chunk headers within `head`, the start of a file of `fileSize` bytes. Empty when the file has no
-/// such chunk or ends inside it.
-std::optional<Chunk> FindChunk(std::string_view head, size_t fileSize, std::string_view id) {
-    for (size_t at = FileHeaderSize; at + ChunkHeaderSize <= head.size();) {
+/// Walks the chunks of a file of `fileSize` bytes by their headers alone, so that those before the one looked for cost
+/// nothing however long they are. Empty when the file has no such chunk or ends inside it.
+std::optional<Chunk> FindChunk(const ReadBytes& read, size_t fileSize, std::string_view id) {
+    size_t at = FileHeaderSize;
+    for (int chunk = 0; chunk < MostChunks && at + ChunkHeaderSize <= fileSize; ++chunk) {
+        const std::optional<std::string> header = read(at, ChunkHeaderSize);
+        if (!header || header->size() < ChunkHeaderSize) break;
         const size_t body = at + ChunkHeaderSize;
-        const size_t size = LittleEndian(head, at + id.size(), 4);
+        const size_t size = LittleEndian(*header, 4, 4);
         if (size > fileSize - body) break;
-        if (head.substr(at, id.size()) == id) return Chunk{body, size};
+        if (header->starts_with(id)) return Chunk{body, size};
         at = body + size + size % 2;
     }
     return {};
@@ -57,20 +66,21 @@ bool IsPcm(std::string_view format) {
 }
 
 /// A clip without its samples, but with where they lie in the file; empty for a file that is no such clip.
-std::optional<SoundClip> ReadHeader(std::string_view head, size_t fileSize) {
-    if (head.size() < FileHeaderSize || !head.starts_with("RIFF") || head.substr(8, 4) != "WAVE") return {};
-    const std::optional<Chunk> formatChunk = FindChunk(head, fileSize, "fmt ");
-    if (!formatChunk || formatChunk->body + formatChunk->size > head.size()) return {};
-    const std::string_view format = head.substr(formatChunk->body, formatChunk->size);
-    if (!IsPcm(format)) return {};
+std::optional<SoundClip> ReadHeader(const ReadBytes& read, size_t fileSize) {
+    const std::optional<std::string> head = read(0, FileHeaderSize);
+    if (!head || head->size() < FileHeaderSize || !head->starts_with("RIFF") || head->substr(8, 4) != "WAVE") return {};
+    const std::optional<Chunk> formatChunk = FindChunk(read, fileSize, "fmt ");
+    if (!formatChunk) return {};
+    const std::optional<std::string> format = read(formatChunk->body, std::min(formatChunk->size, FormatBytesRead));
+    if (!format || !IsPcm(*format)) return {};
 
-    const uint32_t channels = LittleEndian(format, 2, 2);
-    const uint32_t sampleRate = LittleEndian(format, 4, 4);
-    const uint32_t bits = LittleEndian(format, 14, 2);
+    const uint32_t channels = LittleEndian(*format, 2, 2);
+    const uint32_t sampleRate = LittleEndian(*format, 4, 4);
+    const uint32_t bits = LittleEndian(*format, 14, 2);
     if (channels < 1 || channels > 2 || sampleRate < 1 || sampleRate > HighestSampleRate) return {};
     if (bits != 16 && bits != 24) return {};
 
-    const std::optional<Chunk> data = FindChunk(head, fileSize, "data");
+    const std::optional<Chunk> data = FindChunk(read, fileSize, "data");
     const int stride = static_cast<int>(bits / 8);
     const size_t frames = data ? data->size / (stride * channels) : 0;
     if (frames == 0) return {};
@@ -85,6 +95,37 @@ std::vector<int16_t> ToSamples(std::string_view bytes, int bytesPerSample) {
     std::vector<int16_t> samples(bytes.size() / bytesPerSample);
     for (size_t i = 0; i < samples.size(); ++i) std::memcpy(&samples[i], &bytes[(i + 1) * bytesPerSample - 2], 2);
     return samples;
+}
+
+size_t SampleBytes(const SoundClip& clip) {
+    return clip.source->frames * clip.source->bytesPerSample * clip.channels;
+}
+
+/// A short clip whole, and a long one left in `file`, which is empty when the bytes are all in memory.
+SoundClipPtr Decode(const ReadBytes& read, size_t fileSize, const std::filesystem::path& file) {
+    std::optional<SoundClip> clip = ReadHeader(read, fileSize);
+    if (!clip) return nullptr;
+    const size_t sampleBytes = SampleBytes(*clip);
+    if (!file.empty() && sampleBytes > MostBytesInMemory) {
+        clip->source->file = file;
+        return std::make_shared<SoundClip>(std::move(*clip));
+    }
+    const SoundClip::Source where = *std::exchange(clip->source, std::nullopt);
+    const std::optional<std::string> bytes = read(where.offset, sampleBytes);
+    if (!bytes) return nullptr;
+    clip->samples = ToSamples(*bytes, where.bytesPerSample);
+    return std::make_shared<SoundClip>(std::move(*clip));
+}
+
+SoundClipPtr ReadClip(const std::filesystem::path& path) {
+    size_t size = 0;
+    const std::optional<std::string> head = Files::ReadPart(path, 0, HeadBytes, &size);
+    if (!head) return nullptr;
+    const ReadBytes read = [&](size_t offset, size_t count) -> std::optional<std::string> {
+        if (offset + count <= head->size()) return head->substr(offset, count);
+        return Files::ReadPart(path, offset, count);
+    };
+    return Decode(read, size, path);
 }
 
 }  // namespace
@@ -115,28 +156,22 @@ std::vector<int16_t> SoundClip::ReadFrames(size_t first, size_t count) const {
 }
 
 SoundClipPtr DecodeWav(std::string_view file) {
-    std::optional<SoundClip> clip = ReadHeader(file, file.size());
-    if (!clip) return nullptr;
-    const SoundClip::Source where = *std::exchange(clip->source, std::nullopt);
-    clip->samples = ToSamples(file.substr(where.offset, where.frames * where.bytesPerSample * clip->channels),
-                              where.bytesPerSample);
-    return std::make_shared<SoundClip>(std::move(*clip));
+    const ReadBytes read = [file](size_t offset, size_t count) {
+        return std::string(file.substr(std::min(offset, file.size()), count));
+    };
+    return Decode(read, file.size(), {});
 }
 
 SoundClipPtr LoadSoundClip(std::string_view resource) {
     const std::filesystem::path path = Paths::Data() / fmt::format("{}.wav", resource);
-    size_t size = 0;
-    const std::optional<std::string> head = Files::ReadPart(path, 0, HeadBytes, &size);
-    if (!head) return nullptr;
-    if (head->size() == size) return DecodeWav(*head);
-    // A file whose samples are not found near its start is read whole, as a short one is.
-    std::optional<SoundClip> clip = ReadHeader(*head, size);
-    if (clip && clip->Frames() * clip->channels * clip->source->bytesPerSample > MostBytesInMemory) {
-        clip->source->file = path;
-        return std::make_shared<SoundClip>(std::move(*clip));
+    if (!Files::Exists(path)) return nullptr;  // Plays nothing, as the game allows for.
+    if (!Paths::IsWithin(Paths::Data(), path)) {
+        Log::Warning("The sound {} lies outside the data folder", path.string());
+        return nullptr;
     }
-    const std::optional<std::string> file = Files::Read(path, MostBytes);
-    return file ? DecodeWav(*file) : nullptr;
+    SoundClipPtr clip = ReadClip(path);
+    if (!clip) Log::Warning("The sound {} is damaged", path.string());
+    return clip;
 }
 
 }  // namespace mt

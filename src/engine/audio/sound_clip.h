@@ -40,7 +40,8 @@ SoundClipPtr MakeSoundClip(std::span<const float> samples, int sampleRate);
 /// The clip in a WAV file of 16- or 24-bit PCM. Null for any other file, a damaged one included.
 SoundClipPtr DecodeWav(std::string_view file);
 
-/// Reads a resource such as "Audio/klik". Null when it is missing or damaged. A long one is left in its file.
+/// Reads a resource such as "Audio/klik". A long one is left in its file, whatever chunks come before its samples. Null
+/// when it is missing, and also, with a warning, when it is damaged or lies outside the data folder.
 SoundClipPtr LoadSoundClip(std::string_view resource);
 
 }  // namespace mt

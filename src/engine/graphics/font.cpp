@@ -5,6 +5,7 @@
 #include FT_ADVANCES_H
 
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -83,6 +84,39 @@ private:
     int _pages = 0;
 };
 
+/// The one library, which outlives every face made with it.
+FT_Library Library() {
+    static const struct Holder {
+        Holder() { FT_Init_FreeType(&library); }
+        Holder(const Holder&) = delete;
+        ~Holder() { FT_Done_FreeType(library); }
+        FT_Library library = nullptr;
+    } holder;
+    return holder.library;
+}
+
+/// Null when `file` holds no face; it reads from `file` while it lives.
+FT_Face OpenFace(const std::string& file) {
+    const auto* bytes = reinterpret_cast<const FT_Byte*>(file.data());
+    FT_Face face = nullptr;
+    if (!Library() || FT_New_Memory_Face(Library(), bytes, static_cast<FT_Long>(file.size()), 0, &face) != 0) return {};
+    return face;
+}
+
+/// Our measures are in ems, so a face must have outlines: one of bitmaps only would give no size at all.
+bool Scales(const std::string& file) {
+    const FT_Face face = OpenFace(file);
+    const bool scales = face && FT_IS_SCALABLE(face) && face->units_per_EM > 0;
+    if (face) FT_Done_Face(face);
+    return scales;
+}
+
+std::optional<std::string> ReadFontFile(const std::filesystem::path& path) {
+    std::optional<std::string> file = Files::Read(path, MostFontBytes);
+    if (file && !Scales(*file)) file.reset();
+    return file;
+}
+
 /// Where a character is found. A missing font file leaves `face` null, and the text blank.
 struct Character {
     FT_Face face = nullptr;
@@ -93,12 +127,10 @@ struct Character {
 class Faces {
 public:
     Faces() {
-        if (FT_Init_FreeType(&_library) != 0) return;
         _regular = Open("DejaVuSans.ttf", _files[0]);
         _bold = Open("DejaVuSans-Bold.ttf", _files[1]);
     }
     Faces(const Faces&) = delete;
-    ~Faces() { FT_Done_FreeType(_library); }
 
     const Character& Find(char32_t code, bool bold) {
         const auto [entry, isNew] = _characters[bold].try_emplace(code);
@@ -107,16 +139,10 @@ public:
     }
 
 private:
-    /// Our own copy, or else the system's, from which it was taken. The face reads from `file` while it lives.
-    FT_Face Open(const char* name, std::string& file) {
-        const std::filesystem::path own = Paths::Data() / "Fonts" / name;
-        for (const std::filesystem::path& path : {own, std::filesystem::path(MT_SYSTEM_FONT_DIR) / name}) {
-            file = Files::Read(path, MostFontBytes).value_or("");
-            const auto* bytes = reinterpret_cast<const FT_Byte*>(file.data());
-            FT_Face face = nullptr;
-            if (FT_New_Memory_Face(_library, bytes, static_cast<FT_Long>(file.size()), 0, &face) == 0) return face;
-        }
-        Log::Error("Cannot read the font {}", own.string());
+    static FT_Face Open(const char* name, std::string& file) {
+        file = Font::ReadFile(name);
+        if (FT_Face face = file.empty() ? nullptr : OpenFace(file)) return face;
+        Log::Error("Cannot read the font {}", (Paths::Data() / "Fonts" / name).string());
         return nullptr;
     }
 
@@ -128,7 +154,6 @@ private:
         return {face, index, Condensing(code) * advance / face->units_per_EM};
     }
 
-    FT_Library _library = nullptr;
     std::array<std::string, 2> _files;  ///< Regular and bold; the faces read from them until the library is done.
     FT_Face _regular = nullptr;
     FT_Face _bold = nullptr;
@@ -153,6 +178,20 @@ float Font::Kerning(char32_t left, char32_t right, bool bold) {
     FT_Vector kerning{};
     FT_Get_Kerning(first.face, first.index, second.index, FT_KERNING_UNSCALED, &kerning);
     return Condensing(left) * kerning.x / first.face->units_per_EM;
+}
+
+std::string Font::ReadFile(std::string_view name) {
+    const std::filesystem::path own = Paths::Data() / "Fonts" / name;
+    if (Files::Exists(own)) {
+        if (!Paths::IsWithin(Paths::Data(), own)) {
+            Log::Warning("The font {} lies outside the data folder; the system's copy stands in", own.string());
+        } else if (std::optional<std::string> file = ReadFontFile(own)) {
+            return std::move(*file);
+        } else {
+            Log::Warning("The font {} is damaged; the system's copy stands in", own.string());
+        }
+    }
+    return ReadFontFile(std::filesystem::path(MT_SYSTEM_FONT_DIR) / name).value_or("");
 }
 
 Glyph Font::Picture(char32_t character, bool bold, float pixelSize, float shift) {

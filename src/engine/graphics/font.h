@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/base/bounds.h"
 #include "engine/graphics/texture.h"
 
@@ -26,6 +29,11 @@ public:
 
     /// The character at that font size, moved right by a fraction of a pixel. It is rasterised on first use.
     static Glyph Picture(char32_t character, bool bold, float pixelSize, float shift = 0);
+
+    /// The bytes of a font file, such as "DejaVuSans.ttf", that text is drawn with: the data folder's own copy, or else
+    /// the system's, from which it was taken. Ours gives way when it is missing, and with a warning when it is damaged
+    /// (no face that scales) or lies outside the data folder. Empty when neither will do.
+    static std::string ReadFile(std::string_view name);
 };
 
 }  // namespace mt

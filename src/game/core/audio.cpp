@@ -107,8 +107,10 @@ Routine Audio::FadeTo(std::string name) {
         co_await NextFrame();
     }
     if (loading.valid()) _clips.emplace(name, loading.get());
-    // A piece is many megabytes, so the last one is let go, to be read again should it come back.
-    std::erase_if(_clips, [&](const auto& clip) { return clip.second == _music->clip && clip.first != name; });
+    // A piece is many megabytes, so the last one is let go, to be read again should it come back. A missing or damaged
+    // one stays known as such, as every other clip does.
+    std::erase_if(_clips,
+                  [&](const auto& clip) { return _music->clip && clip.second == _music->clip && clip.first != name; });
     _music->clip = Clip(name);
     _music->Play();
     for (float t = 0; t < FadeInSeconds; t += Clock::RealDelta()) {

@@ -4,6 +4,7 @@
 #include "engine/audio/sound_listener.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "support/test_app.h"
 
@@ -113,8 +114,15 @@ TEST(Sound, EndsByItsPitchInRealTimeWithOrWithoutADevice) {
     }
 }
 
-/// A 16-bit stereo WAV file of a tone that is loud for its first half and half as loud for its second.
-std::string SteppedTone(int rate, float seconds) {
+/// A chunk of a WAV file.
+std::string Chunk(std::string_view id, const std::string& body) {
+    const auto size = static_cast<uint32_t>(body.size());
+    return std::string(id) + std::string(reinterpret_cast<const char*>(&size), 4) + body + std::string(size % 2, '\0');
+}
+
+/// A 16-bit stereo WAV file of a tone that is loud for its first half and half as loud for its second. `before` are
+/// chunks between its format and its samples.
+std::string SteppedTone(int rate, float seconds, const std::string& before = "") {
     using namespace std::string_literals;
     const auto frames = static_cast<uint32_t>(static_cast<float>(rate) * seconds);
     std::string file = "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\1\0\2\0"s;
@@ -123,6 +131,7 @@ std::string SteppedTone(int rate, float seconds) {
     append(rate * 4, 4);
     append(4, 2);
     append(16, 2);
+    file += before;
     file += "data";
     append(frames * 4, 4);
     for (uint32_t i = 0; i < frames; ++i) {
@@ -193,6 +202,59 @@ TEST(SoundClip, ReadsWavFilesAndRefusesDamagedOnes) {
     // The encoding, the channels, the sample rate and the sample size, each zeroed.
     for (const size_t field : {0, 2, 4, 14}) {
         EXPECT_FALSE(DecodeWav(std::string(file).replace(header.size() + field, 2, 2, '\0'))) << field;
+    }
+}
+
+TEST(SoundClip, ALongClipIsLeftInItsFileWhateverChunksComeBeforeItsSamples) {
+    const TemporaryFolder data;
+    Paths::SetData(data.Path());
+    // Tags as many tools write them, longer than the part of the file that is read first.
+    const std::string tags = Chunk("LIST", "INFO" + Chunk("ICMT", std::string(70 << 10, 'x')));
+    const std::string padding = Chunk("JUNK", std::string(3, '\0'));
+    for (const std::string& before : {std::string(), tags, padding + tags + padding}) {
+        const std::string file = SteppedTone(48000, 6, before);
+        ASSERT_EQ(Files::Write(data.Path() / "Audio" / "dugi.wav", file), "");
+        const SoundClipPtr clip = LoadSoundClip("Audio/dugi");
+        ASSERT_TRUE(clip) << before.size();
+        EXPECT_TRUE(clip->samples.empty()) << before.size() << ": held whole in memory";
+        EXPECT_FLOAT_EQ(clip->Duration(), 6);
+        EXPECT_EQ(clip->ReadFrames(100000, 3), DecodeWav(file)->ReadFrames(100000, 3)) << before.size();
+    }
+}
+
+TEST(SoundClip, EveryDamagedFileIsToldOnceAndAMissingOneIsNot) {
+    const TemporaryFolder data;
+    const TemporaryFolder elsewhere;
+    Paths::SetData(data.Path());
+    const std::filesystem::path audio = data.Path() / "Audio";
+    const std::string tone = SteppedTone(8000, 0.1f);
+    for (const auto& [name, bytes] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"cijeli", tone},
+             {"prazan", ""},
+             {"sum", std::string(4096, '\x5A')},
+             {"lazljivi", std::string(tone).replace(40, 4, "\xFF\xFF\xFF\x7F")},  // Its samples would run on.
+             {"sa_oznakama", SteppedTone(8000, 0.1f, Chunk("LIST", std::string(70 << 10, 'x')))},
+         }) {
+        ASSERT_EQ(Files::Write(audio / (name + ".wav"), bytes), "");
+    }
+    ASSERT_EQ(Files::Write(elsewhere.Path() / "tudji.wav", tone), "");
+    std::filesystem::create_symlink(elsewhere.Path() / "tudji.wav", audio / "vani.wav");
+    std::filesystem::create_symlink(audio / "cijeli.wav", audio / "unutra.wav");
+    std::filesystem::create_directory(audio / "mapa.wav");
+
+    const struct {
+        std::string_view name;
+        bool plays;
+        int warnings;
+    } cases[] = {
+        {"cijeli", true, 0}, {"sa_oznakama", true, 0}, {"unutra", true, 0}, {"nema", false, 0}, {"prazan", false, 1},
+        {"sum", false, 1},   {"lazljivi", false, 1},   {"vani", false, 1},  {"mapa", false, 1},
+    };
+    for (const auto& [name, plays, warnings] : cases) {
+        int told = 0;
+        const Subscription counter = Log::Subscribe([&](LogLevel level, auto) { told += level == LogLevel::Warning; });
+        EXPECT_EQ(static_cast<bool>(LoadSoundClip(fmt::format("Audio/{}", name))), plays) << name;
+        EXPECT_EQ(told, warnings) << name;
     }
 }
 

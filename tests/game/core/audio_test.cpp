@@ -4,9 +4,11 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_source.h"
+#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "game/core/settings/settings.h"
 #include "support/test_app.h"
+#include "support/test_model.h"
 
 namespace mt {
 namespace {
@@ -79,6 +81,22 @@ TEST(Audio, OneShotsClearThemselvesAwayEvenWhilePausedAndMissingOnesLeaveNothing
     app.RunFor(0.2f);
     EXPECT_EQ(Scene::FindAll<SoundSource>().size(), loops);
     EXPECT_FALSE(Scene::Find("zvuk_zamah"));
+}
+
+TEST(Audio, ADamagedClipIsToldOnceHoweverOftenItIsAskedFor) {
+    TestApp app;
+    TestData data;
+    data.Add("Audio/muzika_meni.wav", "RIFF");
+    data.Add("Audio/klik.wav", "RIFF");
+    data.Borrow("Audio/muzika_istrazivanje.wav");
+    int warnings = 0;
+    const Subscription counter = Log::Subscribe([&](LogLevel level, auto) { warnings += level == LogLevel::Warning; });
+    for (const char* music : {"muzika_meni", "muzika_istrazivanje", "muzika_meni", "muzika_istrazivanje"}) {
+        Audio::Play("klik");
+        Audio::Music(music);
+        app.RunFor(2);
+    }
+    EXPECT_EQ(warnings, 2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/characters/people/pedestrian.h"
 #include "game/core/flow/ads.h"
 #include "game/core/flow/boot.h"
+#include "game/core/flow/game_controller.h"
 #include "game/core/settings/controls.h"
 #include "game/core/settings/settings.h"
 #include "game/core/state/game_state.h"
@@ -71,6 +72,7 @@ void KeepOnlinePlay() {
 void KeepPlayThrough() {
     Keep(GameState::SavedPosition);
     Keep(GameState::SavedYaw);
+    Keep(GameController::RecordToApply);
     Keep(Mozak::On);
     Keep(MapData::HasWaypoint);
     Keep(MapData::Waypoint);

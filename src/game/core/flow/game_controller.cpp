@@ -73,12 +73,8 @@ Routine Introduce(Hud& hud) {
     GameState::Say("Pritisni E kod predmeta i ljudi. Izlaz iz hale je na sjeveru.");
 }
 
-/// A loaded record waits here for the new scene. The old one runs to the end of its frame, and what happened there (a
-/// blow, a discovery, a bounty) would otherwise land in the loaded game.
-std::optional<SaveData> recordToApply;
-
 void ChangeScene(std::string_view scene, std::optional<SaveData> record = {}) {
-    recordToApply = std::move(record);
+    GameController::RecordToApply = std::move(record);
     Clock::SetTimeScale(1);
     Scene::Load(scene);
 }
@@ -92,7 +88,7 @@ Node& GameController::LevelRoot() {
 void GameController::OnAdded() {
     I = *this;
     Boot::EnsureInit();
-    if (const auto record = std::exchange(recordToApply, {})) GameState::Apply(*record);
+    if (const auto record = std::exchange(RecordToApply, {})) GameState::Apply(*record);
     Clock::SetTimeScale(1);
     hud = Hud::Create(*this);
     level = Level01::Build(hud);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
+#include "game/core/state/save_data.h"
 
 namespace mt {
 
@@ -14,6 +17,9 @@ class GameController : public Component {
 public:
     /// Empty outside the game scene.
     static inline Ref<GameController> I;
+    /// A loaded record waits here for the new scene. The old one runs to the end of its frame, and what happened there
+    /// (a blow, a discovery, a bounty) would otherwise land in the loaded game.
+    static inline std::optional<SaveData> RecordToApply;
 
     /// The local player and the HUD; null outside the game scene and until the scene has made them.
     static PlayerController* Player() { return I ? I->player.Get() : nullptr; }

@@ -150,6 +150,8 @@ void FurnishChamber(Builder& b) {
 void BuildCardDoor(Node& root) {
     Door& door = Door::Create(root, "lab_k2", {0, 0, 42}, 3, 3, "kartica_lab", false, {0.45f, 0.1f, 0.1f});
     door.lockedText = "Vrata traže pristupnu karticu NIVO 2. Potraži je u serverskoj sobi (stol uz desni zid).";
+    // The chamber's story begins with the card: a door broken open would leave the mission without it.
+    door.hackable = false;
 }
 
 Enemy* Spawn(Node& root, EnemyPost post) {

@@ -10,6 +10,7 @@
 #include "game/core/state/game_state.h"
 #include "game/world/streaming/open_world.h"
 #include "support/game_session.h"
+#include "support/starting_state.h"
 #include "support/ui_driver.h"
 
 namespace mt {
@@ -152,6 +153,22 @@ TEST(GameScene, TheDeadAreNotSavedAndWakeInTheHallWithWhatTheyHad) {
     EXPECT_LT(FlatDistance(game.Player().Position(), Hall), 0.05f);
     Scene::NotifyPause(true);
     EXPECT_EQ(GameState::LatestSlot(), 1);
+}
+
+TEST(GameScene, ASlotThatATestLeftLoadingIsNotLoadedByTheNextTest) {
+    {
+        GameSession game;
+        game.Play();
+        GameState::AddMoney(777);
+        ASSERT_TRUE(game.Game().SaveToSlot(1));
+        game.Game().LoadSlot(1);  // The scene would change at the next frame, which this test never reaches.
+    }
+    StartingState::Restore();  // As it runs between two tests.
+    const int money = GameState::Money;
+    GameSession next;
+    next.Play();
+    EXPECT_EQ(GameState::Money, money);
+    EXPECT_FALSE(GameState::HasSavedPosition);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "game/characters/enemies/enemy.h"
+#include "game/characters/powers/powers.h"
 #include "game/core/interaction/door.h"
 #include "game/core/interaction/pickup.h"
 #include "game/core/interaction/usable.h"
@@ -14,6 +15,7 @@
 #include "support/find_by_uid.h"
 #include "support/found.h"
 #include "support/game_session.h"
+#include "support/messages.h"
 #include "support/ui_driver.h"
 
 namespace mt {
@@ -85,6 +87,20 @@ TEST_F(Laboratory, TheStoryIsPlayedFromTheStairsToTheEnding) {
     game.Step(30);
     EXPECT_FALSE(Lab::Active || Interior::Inside || game.Hud().MenuOpen());
     EXPECT_LT(Distance(game.Player().Position(), Lab::SurfaceExit), 0.3f);
+}
+
+TEST_F(Laboratory, OnlyTheCardOpensTheChamberDoor) {
+    Use("lab_ulaz");
+    for (Enemy& enemy : Enemy::All) enemy.Owner().Destroy();  // Nobody else in reach for the power to choose.
+    const Door& door = *FindByUid<Door>("lab_k2");
+    game.Player().Teleport(door.Position() - Axis::Forward * 1.2f, 0);
+    game.Step(2);
+    Messages messages;
+    Powers::I->Hack();
+    game.Step(60);
+    EXPECT_EQ(messages.Take(), Messages::Lines{"HAKER: nema uređaja u dometu."});
+    EXPECT_FALSE(door.IsOpen() || GameState::Flag("otkljucano_lab_k2"));
+    EXPECT_EQ(Powers::I->energy, Powers::I->maxEnergy);
 }
 
 TEST_F(Laboratory, ALaterVisitFindsItAsItWasLeft) {
