@@ -10,6 +10,7 @@
 #include "engine/graphics/skinned_renderer.h"
 #include "engine/scene/node.h"
 #include "support/near.h"
+#include "support/picture_files.h"
 #include "support/test_app.h"
 #include "support/test_model.h"
 
@@ -108,7 +109,8 @@ TEST_F(Models, TheirPicturesInTheFileOrBesideItAreTheRightWayUp) {
     const Bitmap picture{1, 2, {{1, 2, 3, 255}, {4, 5, 6, 255}}};
     data.Add("Likovi/beside.png", PngFile(picture));
     const auto beside = [](nlohmann::json& json) { json["images"][0] = {{"uri", "beside.png"}}; };
-    const TestModel models[] = {{.picture = PngFile(picture)}, {.picture = "unused", .edit = beside}};
+    const TestModel models[] = {
+        {.picture = PngFile(picture)}, {.picture = "unused", .edit = beside}, {.picture = Png16File(picture)}};
     for (size_t i = 0; i < std::size(models); ++i) {
         data.Add(fmt::format("Likovi/{}.glb", i), models[i].Encode());
         const ModelPtr model = LoadModel(fmt::format("Likovi/{}", i));
