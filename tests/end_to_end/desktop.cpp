@@ -21,6 +21,10 @@ Desktop::Desktop()
     EXPECT_TRUE(Eventually(announced)) << _server.Output();
 }
 
+Desktop::~Desktop() {
+    _server.Signal(SIGCONT);  // so that it hears that it is to end
+}
+
 void Desktop::AwaitFrames(int count) const {
     for (int frame = 0; frame < count && !testing::Test::HasFailure(); ++frame) {
         const std::string before = MiddleRow();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <csignal>
+
 #include "engine/base/math.h"
 #include "support/process.h"
 
@@ -11,6 +13,7 @@ public:
     static constexpr Int2 Size{960, 540};
 
     Desktop();
+    ~Desktop();
 
     /// What a process needs in order to show up here.
     std::vector<std::string> Environment() const {
@@ -27,6 +30,8 @@ public:
     void Press(const std::string& key) const { Do({"key", key}); }
     void Hold(const std::string& key, int frames) const;
     void Type(const std::string& text) const { Do({"type", text}); }
+    /// Stops the display as a display that hangs does: a game that draws waits for it from its next frame on.
+    void Freeze() const { _server.Signal(SIGSTOP); }
 
 private:
     void Do(std::vector<std::string> action, int framesAfter = 3) const;

@@ -1,4 +1,7 @@
+#include <sys/syscall.h>
+
 #include <csignal>
+#include <thread>
 
 #include "end_to_end/desktop.h"
 #include "engine/base/text.h"
@@ -62,6 +65,17 @@ public:
     }
 };
 
+/// Whether the process's main thread has waited for its display all along a tenth of a second, where a frame that is
+/// drawn only asks it what happened.
+bool IsHeldByItsDisplay(pid_t process) {
+    for (int look = 0; look < 10; ++look) {
+        const std::string call = Files::Read(fmt::format("/proc/{}/task/{}/syscall", process, process)).value_or("");
+        if (Text::ParseInt(Text::Split(call, ' ').front()) != SYS_poll) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 /// Returns where the slot says that the player is, and leaves the pause window open.
 Vec3 PauseAndSave(const Desktop& desktop, const ButtonPlaces& buttons, int slot) {
     desktop.Press("Escape");
@@ -101,6 +115,17 @@ TEST(RealGame, APlayerStartsWalksSavesQuitsAndContinuesFromThatPlace) {
     EXPECT_LT(Distance(PauseAndSave(desktop, buttons, 3), reached), 0.2f);
     second.Signal(SIGINT);
     EXPECT_EQ(second.Wait(), 0);
+}
+
+TEST(RealGame, ASignalEndsTheGameWhateverHoldsItsMainThread) {
+    StoreTestSettings();
+    const Desktop desktop;
+    RunningGame game(desktop);
+    desktop.Freeze();
+    // As a loader may hold it, or the decoding of a picture that it waits for.
+    ASSERT_TRUE(Eventually([&] { return IsHeldByItsDisplay(game.Id()); })) << game.Output();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
 }
 
 TEST(RealGame, TwoPlayersMeetOnAServerWhereOneWalksAndChats) {

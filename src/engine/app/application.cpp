@@ -1,9 +1,14 @@
 #include "engine/app/application.h"
 
 #include <SDL.h>
+#include <semaphore.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
+#include <utility>
 
 #include "engine/animation/animation.h"
 #include "engine/app/display.h"
@@ -32,8 +37,33 @@ std::atomic<int> requestedExitCode = StillRunning;
 
 const Renderer* currentRenderer = nullptr;
 
+/// The loop's time to come round and end the game in order once a signal asked for it.
+constexpr auto SignalGrace = std::chrono::milliseconds(1500);
+
+/// Posted by the signal handlers, which may do little else.
+sem_t signalled;
+
+/// A loader may hold the main thread, or a worker that it waits for, long after a signal asked the game to end. Saves
+/// and preferences are written whole or not at all, so ending the process at once then loses nothing written.
+void EndSoonAfterSignals() {
+    static bool started = false;
+    if (std::exchange(started, true)) return;
+    sem_init(&signalled, 0, 0);
+    std::thread([] {
+        while (sem_wait(&signalled) != 0) continue;  // until a signal, not an interruption
+        std::this_thread::sleep_for(SignalGrace);
+        _exit(requestedExitCode);
+    }).detach();
+}
+
 void QuitOnSignals() {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Application::Quit(); });
+    EndSoonAfterSignals();
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, [](int) {
+            Application::Quit();
+            sem_post(&signalled);
+        });
+    }
 }
 
 }  // namespace

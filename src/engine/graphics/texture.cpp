@@ -1,8 +1,8 @@
 #include "engine/graphics/texture.h"
 
-#include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <atomic>
 #include <limits>
 #include <map>
 #include <optional>
@@ -10,9 +10,12 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/graphics/picture_files.h"
 
 namespace mt {
 namespace {
+
+using PictureSize = PictureFiles::Size;
 
 constexpr int Channels = sizeof(Pixel);
 /// Far beyond our largest picture, the sky's.
@@ -20,39 +23,47 @@ constexpr size_t MostPictureBytes = 64 << 20;
 /// Where a picture file's header is looked for first.
 constexpr size_t HeadBytes = 64 << 10;
 
-struct PictureSize {
-    int width = 0;
-    int height = 0;
-};
-
-const stbi_uc* Bytes(std::string_view file) {
-    return reinterpret_cast<const stbi_uc*>(file.data());
-}
-
-/// The size that a picture's header gives, which the start of its file is enough for; none when it is no picture.
-std::optional<PictureSize> HeaderSize(std::string_view file) {
-    PictureSize size;
-    if (file.size() > std::numeric_limits<int>::max() ||
-        !stbi_info_from_memory(Bytes(file), static_cast<int>(file.size()), &size.width, &size.height, nullptr)) {
-        return {};
-    }
-    return size;
-}
-
 /// Decoding a larger one would take far more memory than its file.
 bool IsTakenWhole(PictureSize size) {
-    return size.width <= Bitmap::MostSide && size.height <= Bitmap::MostSide;
+    return size.width > 0 && size.height > 0 && size.width <= Bitmap::MostSide && size.height <= Bitmap::MostSide;
 }
 
 std::optional<PictureSize> ReadSize(const std::filesystem::path& path) {
     size_t fileBytes = 0;
     const std::optional<std::string> head = Files::ReadPart(path, 0, HeadBytes, &fileBytes);
     if (!head) return {};
-    std::optional<PictureSize> size = HeaderSize(*head);
+    std::optional<PictureSize> size = PictureFiles::HeaderSize(*head);
     // A photo's notes may come before its header.
-    if (!size && head->size() < fileBytes) size = HeaderSize(Files::Read(path, MostPictureBytes).value_or(""));
+    if (!size && head->size() < fileBytes) {
+        size = PictureFiles::HeaderSize(Files::Read(path, MostPictureBytes).value_or(""));
+    }
     if (!size || !IsTakenWhole(*size)) return {};
     return size;
+}
+
+/// Any thread may decode a picture.
+std::atomic<size_t> decodedBytes = 0;
+
+struct DecodedShare {
+    explicit DecodedShare(size_t bytes) : bytes(bytes) {}
+    DecodedShare(const DecodedShare&) = delete;
+    ~DecodedShare() { decodedBytes -= bytes; }
+
+    size_t bytes;
+};
+
+/// None when the pictures already hold too much to take this many more bytes.
+std::shared_ptr<const void> TakeShare(size_t bytes) {
+    size_t held = decodedBytes;
+    do {
+        if (held + bytes > Bitmap::MostDecodedBytes) return nullptr;
+    } while (!decodedBytes.compare_exchange_weak(held, held + bytes));
+    return std::make_shared<const DecodedShare>(bytes);
+}
+
+Bitmap Refuse(std::string* refusal, std::string_view why) {
+    if (refusal) *refusal = why;
+    return {};
 }
 
 /// Picture files run from the top row down.
@@ -75,26 +86,27 @@ Bitmap Bitmap::Filled(int width, int height, Pixel fill) {
     return {width, height, std::vector<Pixel>(static_cast<size_t>(width) * height, fill)};
 }
 
-Bitmap Bitmap::Decode(std::string_view file) {
-    const std::optional<PictureSize> size = HeaderSize(file);
-    if (!size || !IsTakenWhole(*size)) return {};
-    int width = 0, height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(
-        stbi_load_from_memory(Bytes(file), static_cast<int>(file.size()), &width, &height, nullptr, Channels),
-        stbi_image_free);
-    if (!bytes) return {};
-    Bitmap bitmap{width, height};
-    bitmap.pixels.reserve(static_cast<size_t>(width) * height);
-    for (ptrdiff_t y = height - 1; y >= 0; --y) {
-        const Pixel* row = reinterpret_cast<const Pixel*>(bytes.get()) + y * width;
-        bitmap.pixels.insert(bitmap.pixels.end(), row, row + width);
+Bitmap Bitmap::Decode(std::string_view file, std::string* refusal) {
+    const std::optional<PictureSize> size = PictureFiles::HeaderSize(file);
+    if (!size) return Refuse(refusal, "it is no PNG or JPEG picture");
+    if (!IsTakenWhole(*size)) {
+        return Refuse(refusal,
+                      fmt::format("it is {} x {}, larger than {} a side", size->width, size->height, MostSide));
     }
+    const size_t count = static_cast<size_t>(size->width) * size->height;
+    Bitmap bitmap{size->width, size->height, {}, TakeShare(count * sizeof(Pixel))};
+    if (!bitmap.decodedShare) {
+        return Refuse(refusal, fmt::format("the pictures in memory already come near {} MB", MostDecodedBytes >> 20));
+    }
+    bitmap.pixels.resize(count);
+    const std::string damage = PictureFiles::Decode(file, *size, bitmap.pixels.data());
+    if (!damage.empty()) return Refuse(refusal, fmt::format("it is damaged: {}", damage));
     return bitmap;
 }
 
-Bitmap Bitmap::Load(const std::filesystem::path& path) {
+Bitmap Bitmap::Load(const std::filesystem::path& path, std::string* refusal) {
     const std::optional<std::string> file = Files::Read(path, MostPictureBytes);
-    return file ? Decode(*file) : Bitmap{};
+    return file ? Decode(*file, refusal) : Refuse(refusal, "it cannot be read");
 }
 
 std::string Bitmap::SavePng(const std::filesystem::path& path) const {
@@ -111,9 +123,11 @@ std::string Bitmap::SavePng(const std::filesystem::path& path) const {
 
 const Bitmap& Texture::Pixels() const {
     if (_bitmap.IsEmpty() && !_file.empty()) {
-        _bitmap = Bitmap::Load(_file);
+        std::string refusal;
+        _bitmap.decodedShare = nullptr;  // the picture read again takes the place of the one the renderer holds
+        _bitmap = Bitmap::Load(_file, &refusal);
         if (_bitmap.IsEmpty()) {
-            Log::Warning("The texture {} is damaged", _file.string());
+            Log::Warning("The texture {} is left out: {}", _file.string(), refusal);
             _bitmap = Bitmap::Filled(1, 1, ToPixel(Colors::White));
         }
     }

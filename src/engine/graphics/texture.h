@@ -15,16 +15,22 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels{};
+    /// Held by a picture decoded from a file and by every copy of it, whether its pixels are still here or only the
+    /// renderer's copy is: its share of `MostDecodedBytes`, given back when the last of them goes.
+    std::shared_ptr<const void> decodedShare{};
 
     /// Wider or taller than any picture of ours; a picture file that says it is larger is damaged.
     static constexpr int MostSide = 4096;
+    /// What all the pictures decoded from files may hold together, four times what the game's own pictures hold.
+    static constexpr size_t MostDecodedBytes = size_t{256} << 20;
 
     static Bitmap Filled(int width, int height, Pixel fill = {});
-    /// Empty when the bytes are no picture, or one larger than `MostSide`, which its header tells before anything is
-    /// decoded. The file's bottom row becomes row 0.
-    static Bitmap Decode(std::string_view file);
+    /// Empty when the bytes are no PNG or JPEG picture, are damaged, or are those of a picture larger than `MostSide`
+    /// or one that would take the pictures past `MostDecodedBytes`, both of which its header tells before anything is
+    /// decoded. What is wrong goes to `refusal` when one is given. The file's bottom row becomes row 0.
+    static Bitmap Decode(std::string_view file, std::string* refusal = nullptr);
     /// Empty when the file is missing or as `Decode` is.
-    static Bitmap Load(const std::filesystem::path& path);
+    static Bitmap Load(const std::filesystem::path& path, std::string* refusal = nullptr);
     /// Returns what went wrong, or an empty text.
     [[nodiscard]] std::string SavePng(const std::filesystem::path& path) const;
 
@@ -105,7 +111,8 @@ inline TexturePtr ShareForDrawing(Bitmap bitmap, Sampling sampling = {}) {
 }
 
 /// The texture of a picture file, shared with whoever still holds it; null when the file is missing, cannot be read
-/// as `Files::Read` reads, or is no picture that `Bitmap::Decode` takes. Only its header is read here.
+/// as `Files::Read` reads, or has no header that `Bitmap::Decode` takes. Only its header is read here; a picture that
+/// `Bitmap::Decode` refuses later becomes one white pixel, with a warning.
 TexturePtr LoadTexture(const std::filesystem::path& path);
 
 }  // namespace mt

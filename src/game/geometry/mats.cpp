@@ -16,9 +16,11 @@ std::map<std::string, MaterialPtr, std::less<>> named;
 std::map<std::tuple<uint32_t, float, float, bool>, MaterialPtr> solids;
 std::map<std::pair<MaterialPtr, std::string>, MaterialPtr> patterned;
 
+/// A damaged material has said so already.
 MaterialPtr LoadOrGrey(std::string_view name) {
-    if (MaterialPtr material = LoadMaterial(fmt::format("Materijali/{}", name))) return material;
-    Log::Warning("[MT] Nedostaje materijal {}", name);
+    const std::string resource = fmt::format("Materijali/{}", name);
+    if (MaterialPtr material = LoadMaterial(resource)) return material;
+    if (!HasMaterialFile(resource)) Log::Warning("[MT] Nedostaje materijal {}", name);
     return Share(Material{.name = std::string(name), .baseColor = Colors::Grey});
 }
 

@@ -11,6 +11,7 @@
 #include "engine/graphics/skinned_renderer.h"
 #include "engine/scene/node.h"
 #include "support/near.h"
+#include "support/picture_files.h"
 #include "support/test_app.h"
 #include "support/test_model.h"
 
@@ -184,8 +185,10 @@ TEST_F(Models, TheirPicturesInTheFileOrBesideItAreTheRightWayUp) {
     data.Add("Likovi/Slike/below.png", PngFile(picture));
     const auto beside = [](nlohmann::json& json) { json["images"][0] = {{"uri", "beside.png"}}; };
     const auto below = [](nlohmann::json& json) { json["images"][0] = {{"uri", "Slike/./below.png"}}; };
-    const TestModel models[] = {
-        {.picture = PngFile(picture)}, {.picture = "unused", .edit = beside}, {.picture = "unused", .edit = below}};
+    const TestModel models[] = {{.picture = PngFile(picture)},
+                                {.picture = "unused", .edit = beside},
+                                {.picture = "unused", .edit = below},
+                                {.picture = Png16File(picture)}};
     for (size_t i = 0; i < std::size(models); ++i) {
         data.Add(fmt::format("Likovi/{}.glb", i), models[i].Encode());
         const ModelPtr model = LoadModel(fmt::format("Likovi/{}", i));

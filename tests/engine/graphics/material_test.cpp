@@ -59,5 +59,42 @@ TEST(Material, AMapThatIsNoPictureItCanTakeIsLeftOutWithOneWarning) {
     EXPECT_EQ(LoadMaterial("widest")->baseMap->Pixels().width, Bitmap::MostSide);
 }
 
+TEST(Material, ANumberBeyondItsMeaningOrAMapOutsideTheDataFolderMakesItDamagedWithOneWarning) {
+    const TemporaryFolder outside, data;
+    Paths::SetData(data.Path() / "data");
+    ASSERT_EQ(Bitmap::Filled(1, 1).SavePng(outside.Path() / "far.png"), "");
+    ASSERT_EQ(Bitmap::Filled(1, 1).SavePng(data.Path() / "data/walls/below/near.png"), "");
+    std::filesystem::create_symlink(outside.Path() / "far.png", data.Path() / "data/walls/link.png");
+    ASSERT_EQ(
+        Files::Write(data.Path() / "data/walls/ours.json", R"({"baseColor": [2, 2, 2, 1], "emission": [1.5, 1.2, 0.75],
+        "tiling": [0.25, 4], "smoothness": 1, "metallic": 0, "variation": 1, "baseMap": "below/near.png"})"),
+        "");
+    ASSERT_TRUE(LoadMaterial("walls/ours"));
+    EXPECT_TRUE(LoadMaterial("walls/ours")->baseMap);
+
+    const std::string damaged[] = {
+        R"({"baseColor": [1e30, 1e30, 1e30, 1]})",
+        R"({"baseColor": [1, -0.1, 1, 1]})",
+        R"({"baseColor": [1, 1, 1, 2]})",
+        R"({"emission": [1e39, 0, 0]})",
+        R"({"metallic": -1e308})",
+        R"({"smoothness": 1.5})",
+        R"({"variation": 1e300})",
+        R"({"tiling": [0, 1]})",
+        R"({"tiling": [1, 1e30]})",
+        "5",
+        fmt::format(R"({{"baseMap": "{}"}})", (outside.Path() / "far.png").string()),
+        R"({"baseMap": "../../far.png"})",
+        R"({"normalMap": "link.png"})",
+    };
+    size_t warnings = 0;
+    const Subscription counter = Log::Subscribe([&](LogLevel level, auto) { warnings += level == LogLevel::Warning; });
+    for (size_t i = 0; i < std::size(damaged); ++i) {
+        ASSERT_EQ(Files::Write(data.Path() / fmt::format("data/walls/{}.json", i), damaged[i]), "");
+        EXPECT_FALSE(LoadMaterial(fmt::format("walls/{}", i))) << damaged[i];
+        EXPECT_EQ(warnings, i + 1) << damaged[i];
+    }
+}
+
 }  // namespace
 }  // namespace mt

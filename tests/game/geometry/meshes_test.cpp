@@ -7,6 +7,7 @@
 #include "game/geometry/primitives.h"
 #include "game/geometry/proc_mesh.h"
 #include "game/geometry/rock_mesh.h"
+#include "support/test_model.h"
 
 namespace mt {
 namespace {
@@ -108,7 +109,9 @@ TEST(Meshes, SubmeshesFollowTheMaterialsInOrderOfFirstUse) {
     EXPECT_TRUE(mesh->submeshes[1].empty());
 }
 
-TEST(Mats, SolidsAreSharedAndAMissingNameIsGreyWithOneWarning) {
+TEST(Mats, SolidsAreSharedAndAMissingOrDamagedNameIsGreyWithOneWarning) {
+    TestData data;
+    data.Add("Materijali/pokvaren.json", "5");
     EXPECT_EQ(Mats::Solid({0.2f, 0.4f, 0.6f}), Mats::Solid({0.2001f, 0.4f, 0.6f}));
     EXPECT_NE(Mats::Solid({0.2f, 0.4f, 0.6f}), Mats::Solid({0.2f, 0.4f, 0.6f}, 0.9f));
     EXPECT_EQ(Mats::Solid({1, 0.5f, 0}, 0.3f, 0, true)->emission, (Color{2.5f, 1.25f, 0, 2.5f}));
@@ -119,6 +122,11 @@ TEST(Mats, SolidsAreSharedAndAMissingNameIsGreyWithOneWarning) {
     EXPECT_EQ(Mats::Get("nema")->baseColor, Colors::Grey);
     EXPECT_EQ(Mats::Get("nema"), Mats::Get("nema"));
     EXPECT_EQ(lines, std::vector<std::string>{"[MT] Nedostaje materijal nema"});
+
+    lines.clear();
+    EXPECT_EQ(Mats::Get("pokvaren")->baseColor, Colors::Grey);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].starts_with("The material ")) << lines[0];
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/texture.h"
+
+namespace mt {
+
+/// The bytes of a PNG file with 16 bits a channel, each of them the bitmap's times 257, with no note of its gamma.
+std::string Png16File(const Bitmap& bitmap);
+
+/// The bytes of a progressive JPEG file of the bitmap's red channel, in `scans` scans: one band of coefficients
+/// each, of which the first ones refine the average bit by bit. From 1 to 77 scans.
+std::string ProgressiveJpegFile(const Bitmap& bitmap, int scans);
+
+}  // namespace mt
