@@ -16,6 +16,7 @@
 #include "game/interface/map/minimap.h"
 #include "game/multiplayer/net.h"
 #include "support/game_session.h"
+#include "support/peer.h"
 #include "support/ui_driver.h"
 
 namespace mt {
@@ -73,7 +74,7 @@ struct Busy {
 
 void ExpectNoneOnAnother(Int2 screen, size_t count, Busy busy = {}) {
     if (busy.online) {
-        ASSERT_EQ(Net::Host("Zirko", 0), "");
+        ASSERT_EQ(Net::Host("Zirko", FreePort()), "");
     }
     GameSession game(Output::None, screen);
     // The objective with the longest hint.
