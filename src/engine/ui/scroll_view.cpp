@@ -13,7 +13,6 @@ constexpr float BarInset = 2;
 
 Widget& ScrollView::MakeList(std::string_view name, Stack stack) {
     clip = ClipShape::Rectangle;
-    _margin = stack.padding;
     _list = Add(name).SetStack(stack).SetPivot({0.5f, 1}).Anchor({0, 1}, {1, 1}).SetGrow(Grow::ToPreferred);
     return *_list;
 }
@@ -31,9 +30,11 @@ void ScrollView::Reveal(Widget& widget) {
 }
 
 Rect ScrollView::ClipArea() const {
+    // The list's padding as it stands now, which its owner may have set after making it.
+    const Padding margin = _list && _list->Stacking() ? _list->Stacking()->padding : Padding{};
     const Vec2 size = LaidOutSize();
-    const Vec2 min{_margin.left, _margin.bottom};
-    return Rect::Between(min, glm::max(min, size - Vec2{_margin.right, _margin.top}));
+    const Vec2 min{margin.left, margin.bottom};
+    return Rect::Between(min, glm::max(min, size - Vec2{margin.right, margin.top}));
 }
 
 void ScrollView::DrawOver(Painter& painter) {

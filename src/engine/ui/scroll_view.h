@@ -23,8 +23,8 @@ public:
 
 private:
     void LateUpdate() override { ScrollTo(Scrolled()); }
-    /// The list's own area: within its margin, so that a row scrolled past it is cut where the rows begin, and no
-    /// sliver of one shows in the margin along the view's edge.
+    /// The list's own area: within its padding, whatever that is when drawn, so that a row scrolled past it is cut
+    /// where the rows begin, no sliver of one shows in the padding along the view's edge, and a row at rest is whole.
     Rect ClipArea() const override;
     void DrawOver(Painter& painter) override;
     bool OnPress(const PointerEvent& event) override;
@@ -34,7 +34,6 @@ private:
     float Overflow();
 
     Ref<Widget> _list;
-    Padding _margin;  ///< The list's, round its rows.
     bool _holdingBar = false;
 };
 

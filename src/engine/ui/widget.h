@@ -115,6 +115,8 @@ public:
     // Stacks
 
     Widget& SetStack(Stack stack);
+    /// How the widget lines up its children; none when it lines up none.
+    const std::optional<Stack>& Stacking() const { return _stack; }
     /// The size to ask a stack for, in place of the content's own. A negative side leaves that one to the content.
     Widget& Prefer(Vec2 size);
     Widget& PreferWidth(float width) { return Prefer({width, _preferred.y}); }

@@ -118,4 +118,36 @@ TEST_F(LayoutTest, AScrolledListShowsNothingOutsideItsOwnArea) {
     }
 }
 
+TEST_F(LayoutTest, AListAtRestShowsItsRowsWholeWhateverPaddingItSets) {
+    constexpr Color RowColor{0.2f, 0.4f, 0.6f};
+    const struct {
+        Padding made, set;  ///< The padding that the list is made with, and the one that its owner sets afterwards.
+    } cases[] = {
+        {8, 8}, {8, 2}, {8, 0}, {0, 8}, {8, {2, 12, 4, 1}},
+    };
+    for (const auto& [made, set] : cases) {
+        auto& view = canvas.Add<ScrollView>("view", Colors::Clear);
+        view.Pin(Align::LowerLeft, {100, 100}, {200, 150});
+        Widget& list = view.MakeList("list", {.spacing = 6, .padding = made, .stretch = true});
+        list.SetStack({.spacing = 1, .padding = set, .stretch = true});
+        constexpr int Rows = 5;
+        for (int row = 0; row < Rows; ++row) list.Add<Image>("row", RowColor).PreferHeight(20);
+
+        const DrawList& drawn = Ui::Draw();
+        int whole = 0;
+        for (const DrawList::Batch& batch : drawn.batches) {
+            for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+                if (drawn.vertices[4 * quad].color != ToPixel(RowColor)) continue;
+                const Vec2 min = drawn.vertices[4 * quad].position, max = drawn.vertices[4 * quad + 2].position;
+                const Rect& shown = batch.clip.rect;
+                whole +=
+                    glm::all(glm::greaterThanEqual(min, shown.Min())) && glm::all(glm::lessThanEqual(max, shown.Max()));
+            }
+        }
+        EXPECT_EQ(whole, Rows) << "made with " << made.top << ", then set to " << set.left << " " << set.right << " "
+                               << set.bottom << " " << set.top;
+        view.Show(false);
+    }
+}
+
 }  // namespace mt

@@ -27,15 +27,18 @@ namespace mt {
 namespace {
 
 constexpr int CanvasOrder = 10;
-constexpr MessageFeed::Style NoteStyle{.fontSize = 18, .mostLines = 6, .seconds = 4, .backed = true};
 /// Right of the minimap, above the power cells and whatever stands at the bottom left.
 constexpr Vec2 NotesOnPhone{190, -124};
 constexpr Vec2 NotesOnPhoneSize{330, 165};
 /// On a phone the notes keep to their box, for the chat and the coach's panel lie below it.
 constexpr MessageFeed::Style NoteStyleOnPhone{
     .fontSize = 18, .mostLines = 6, .seconds = 4, .backed = true, .tallest = NotesOnPhoneSize.y};
-constexpr Vec2 NotesOnDesktop{24, 95};  ///< From the middle of the left edge, above the chat.
+/// From the middle of the left edge: between the online line and the level line above, and the chat below.
+constexpr Vec2 NotesOnDesktop{24, 95};
 constexpr Vec2 NotesOnDesktopSize{480, 210};
+/// On the desktop too the notes keep to their box, beside a window as well as without one.
+constexpr MessageFeed::Style NoteStyle{
+    .fontSize = 18, .mostLines = 6, .seconds = 4, .backed = true, .tallest = NotesOnDesktopSize.y};
 /// The interaction prompt, which must stay clear of the chat. On the desktop it spans the middle of the screen just
 /// above the power cells, below the chat; on a phone it keeps to the chat's column, between the coach's panel and the
 /// touch buttons, below the chat's input.
@@ -126,7 +129,8 @@ void Hud::PlaceNotes() {
         Settings::IsMobile() ? _notes->Pin(Align::UpperLeft, NotesOnPhone, NotesOnPhoneSize)
                              : _notes->Pin(Align::MiddleLeft, NotesOnDesktop, NotesOnDesktopSize);
     } else if (!onTitleRow) {
-        _notes->Pin(Align::MiddleLeft, NotesOnDesktop, {std::min(besideWidth, NotesOnDesktopSize.x), area.y / 2});
+        _notes->Pin(Align::MiddleLeft, NotesOnDesktop,
+                    {std::min(besideWidth, NotesOnDesktopSize.x), NotesOnDesktopSize.y});
     } else {
         const Vec2 corner{frame->Max().x - area.x - TitleRowInset, frame->Max().y - area.y - TitleRowInset};
         const float width = std::min(NotesOnDesktopSize.x, frame->width - LeastTitleWidth);
@@ -138,6 +142,7 @@ void Hud::PlaceNotes() {
     for (int i = 0; i < lines; ++i) {
         if (Widget* line = _notes->Owner().Child(i).Get<Widget>()) line->Show(!onTitleRow || i + 1 == lines);
     }
+    _notes->GiveWay();  // Lines that a narrower box wraps anew may no longer fit.
 }
 
 void Hud::ReadMenuControls() {

@@ -19,6 +19,10 @@ void MessageFeed::AddLine(std::string_view richText, Color color) {
     Widget& label = UiKit::Label(holder, richText, _style.fontSize, color).SetOutline(UiKit::Bg, 1);
     FadeOut::Create(_style.backed ? holder : label, _style.seconds);
     if (Owner().ChildCount() > _style.mostLines) Owner().Child(0).Destroy();
+    GiveWay();
+}
+
+void MessageFeed::GiveWay() {
     while (_style.tallest > 0 && Owner().ChildCount() > 1 && Height() > _style.tallest) Owner().Child(0).Destroy();
 }
 

@@ -21,6 +21,8 @@ public:
     explicit MessageFeed(Style style) : _style(style) {}
 
     void AddLine(std::string_view richText, Color color);
+    /// Removes the oldest lines until the rest stand within `tallest`, as they must after the feed is narrowed.
+    void GiveWay();
 
 private:
     /// What the lines need, however tall the feed has grown.

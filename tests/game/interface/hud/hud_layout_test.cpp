@@ -14,7 +14,9 @@
 #include "game/interface/hud/objective_panel.h"
 #include "game/interface/hud/status_panel.h"
 #include "game/interface/map/minimap.h"
+#include "game/multiplayer/net.h"
 #include "support/game_session.h"
+#include "support/peer.h"
 #include "support/ui_driver.h"
 
 namespace mt {
@@ -43,6 +45,7 @@ std::vector<std::pair<std::string, Rect>> Blocks() {
     if (const auto coach = CoachPanel()) blocks.emplace_back("coach", *coach);
     for (const Ui::ShownText& shown : Ui::ShownTexts()) {
         if (shown.text.ends_with(Prompt)) blocks.emplace_back("prompt", shown.screenBounds);
+        if (shown.text.starts_with("ONLINE (")) blocks.emplace_back("online", shown.screenBounds);
     }
     const auto add = [&](std::string name, Widget* widget) {
         if (widget) blocks.emplace_back(std::move(name), widget->ScreenBounds());
@@ -60,9 +63,19 @@ std::vector<std::pair<std::string, Rect>> Blocks() {
     return blocks;
 }
 
-/// With `busy`, the coach's panel shows too (the chat input, which hides it, stays where it would be), and the chat
-/// and the messages are as full of long lines as they get.
-void ExpectNoneOnAnother(Int2 screen, size_t count, bool busy = false) {
+/// What the HUD has on show besides what it always shows.
+struct Busy {
+    /// The coach's panel shows too (the chat input, which hides it, stays where it would be), and the chat and the
+    /// messages are as full of long lines as they get.
+    bool feeds = false;
+    bool online = false;  ///< Hosting, with the online line on show.
+    bool window = false;  ///< The save window, after a save to slot 2, with its message.
+};
+
+void ExpectNoneOnAnother(Int2 screen, size_t count, Busy busy = {}) {
+    if (busy.online) {
+        ASSERT_EQ(Net::Host("Zirko", FreePort()), "");
+    }
     GameSession game(Output::None, screen);
     // The objective with the longest hint.
     GameState::Flags.insert({"kapija_otvorena", "u_gradu"});
@@ -71,8 +84,13 @@ void ExpectNoneOnAnother(Int2 screen, size_t count, bool busy = false) {
     game.PassTheIntro();
     ChatPanel& chat = *Scene::Find<ChatPanel>();
     game.Hud().SetPrompt(Prompt);
-    if (!busy) chat.BeginTyping();
-    if (busy) {
+    if (busy.window) {
+        game.Hud().OpenSlots(true);
+        ClickText(game, "Pozicija 2 — ");
+        ASSERT_TRUE(IsShowing("Igra sačuvana (pozicija 2)."));
+    }
+    if (!busy.feeds) chat.BeginTyping();
+    if (busy.feeds) {
         Mozak::On = true;
         for (int line = 0; line < 7; ++line) {
             game.Hud().Notify("Plaćenici su te pronašli! (1) — tjeralica na tebe: 300 KM. Sakrij se u hotel.");
@@ -81,21 +99,30 @@ void ExpectNoneOnAnother(Int2 screen, size_t count, bool busy = false) {
     }
     game.Step();
 
+    const std::string where = fmt::format("at {}x{}{}{}{}", screen.x, screen.y, busy.feeds ? ", busy" : "",
+                                          busy.online ? ", online" : "", busy.window ? ", with a window open" : "");
     ASSERT_TRUE(GameState::ObjectiveHud().starts_with("Sakupi 3 osigurača"));
     const auto blocks = Blocks();
-    EXPECT_EQ(blocks.size(), count);
+    EXPECT_EQ(blocks.size(), count) << where;
     for (size_t i = 0; i < blocks.size(); ++i) {
         for (size_t j = i + 1; j < blocks.size(); ++j) {
             EXPECT_FALSE(blocks[i].second.Overlaps(blocks[j].second))
-                << blocks[i].first << " and " << blocks[j].first << " at " << screen.x << "x" << screen.y;
+                << blocks[i].first << " and " << blocks[j].first << " " << where;
         }
     }
+    Net::Leave();
 }
 
 }  // namespace
 
 TEST(HudLayout, NothingStandsOnAnythingElseOnADesktop) {
-    for (const Int2& screen : {Int2{1280, 720}, Int2{1920, 1080}}) ExpectNoneOnAnother(screen, 8);
+    for (const Int2& screen : {Int2{1280, 720}, Int2{1920, 1080}}) {
+        for (const bool window : {false, true}) {
+            ExpectNoneOnAnother(screen, 8, {.window = window});
+            // The coach's panel gives way to a window.
+            ExpectNoneOnAnother(screen, window ? 9 : 10, {.feeds = true, .online = true, .window = window});
+        }
+    }
 }
 
 TEST(HudLayout, AMessageStandsClearOfWhatAnOpenWindowShows) {
@@ -156,7 +183,7 @@ TEST(HudLayout, NothingStandsOnAnythingElseOnAPhone) {
     Platform::SetArguments({"igra", "--touch"});
     for (const Int2& screen : {Int2{1280, 720}, Int2{1600, 720}}) {
         ExpectNoneOnAnother(screen, 8 + std::size(TouchButtons));
-        ExpectNoneOnAnother(screen, 9 + std::size(TouchButtons), true);
+        ExpectNoneOnAnother(screen, 9 + std::size(TouchButtons), {.feeds = true});
     }
 }
 
