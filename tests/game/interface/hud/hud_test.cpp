@@ -12,6 +12,7 @@
 #include "game/core/state/game_state.h"
 #include "game/multiplayer/net.h"
 #include "support/game_session.h"
+#include "support/peer.h"
 #include "support/ui_driver.h"
 
 namespace mt {
@@ -213,7 +214,7 @@ TEST_F(HudTest, PowerCellsFollowTheKeysAndThePowers) {
 }
 
 TEST_F(HudTest, ChatIsShownLiterallyAndItsKeysStayInTheInput) {
-    ASSERT_EQ(Net::Host("<b>Ja", 0), "");
+    ASSERT_EQ(Net::Host("<b>Ja", FreePort()), "");  // never the usual port, which another program may hold
     game.Launch();
     game.PassTheIntro();
     EXPECT_TRUE(IsShowing("ONLINE (domaćin) · 1 igrača: <b>Ja"));
