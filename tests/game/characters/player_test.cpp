@@ -186,7 +186,9 @@ TEST_F(Player, TheCameraLooksOverHisRightShoulderWhileThereIsRoomBehindItAndOver
         }
         const float before = player.CameraDistance();
         app.Step();
-        if (distance < before) EXPECT_NEAR(player.CameraDistance(), distance, 0.01f) << "not in the same frame";
+        if (distance < before) {
+            EXPECT_NEAR(player.CameraDistance(), distance, 0.01f) << "not in the same frame";
+        }
         app.RunFor(2);
         EXPECT_NEAR(player.CameraDistance(), distance, 0.01f);
         const float x = player.cam->Position().x;

@@ -38,12 +38,15 @@ private:
     void SwingDoor(Vec3 spot);
     void FetchItem(Vec3 spot);
     void WalkIn(Vec3 spot);
+    /// Keeps the figure from under the touch buttons, and its name whole on the screen and clear of them as well.
+    void KeepInView();
 
     Ref<Node> _body;
     Ref<Node> _arm;
     Ref<Node> _beam;
     Ref<Node> _prop;
     Ref<TextMesh> _label;
+    Ref<TextMesh> _name;
     Vec3 _feet;
     float _demoT = 0;  ///< Game seconds into the demonstration.
 };

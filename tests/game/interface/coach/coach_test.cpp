@@ -81,7 +81,7 @@ TEST(Coach, ItActsOutWhatIsNearOnThisFloorAndOtherwiseLeads) {
     EXPECT_TRUE(Mozak::I->Info().starts_with("U blizini nema ničega"));
 }
 
-TEST(Coach, ItsFigureWalksUpBesideThePlayerAndIsNamedAsOthersAre) {
+TEST(Coach, ItsFigureWalksUpToTheThingAroundTheCamerasLineToThePlayerWithItsNameWholeOnTheScreen) {
     constexpr float Clearance = 0.8f;  ///< Both bodies' half-widths, and a little more.
     GameSession game;
     Preferences::SetInt("mozak_on", 1);
@@ -91,38 +91,55 @@ TEST(Coach, ItsFigureWalksUpBesideThePlayerAndIsNamedAsOthersAre) {
     game.Player().Teleport(Above(Stage, 0.1f), 0);
     game.Step(2);
     Node& figure = *Scene::Find<CoachFigure>()->Owner().FindChild("MOZAK_duh");
+    const TextMesh* name = nullptr;
+    for (const TextMesh* text : figure.GetAllInChildren<TextMesh>()) {
+        if (text->text == "MOZAK") name = text;
+    }
+    ASSERT_TRUE(name);
 
-    // The camera looks on from behind the player, who faces +z.
+    // The camera looks on from behind the player, who faces +z: a thing ahead, one behind him and one beside him.
     for (const Vec3& thing : {Vec3{0, 0.3f, 3}, Vec3{0, 0.3f, -2}, Vec3{3, 0.3f, 1}}) {
+        SCOPED_TRACE(testing::Message() << "a thing at " << thing.x << ", " << thing.z);
         Node& stage = Node::Create("stage");
         Pickup::Create(stage, "voda", "stvar", Stage + thing);
+        ASSERT_TRUE(game.RunUntil([] { return Mozak::I->Info().starts_with("Predmet"); }));
         // Over a whole demonstration, looking down on the line from the camera to the player.
         const float end = Clock::Time() + 7.6f;
-        float nearest = Infinity, widestBetween = 0;
+        float widestBetween = 0, farthest = 0, fastest = 0, nameOut = 0;
+        Vec3 last = figure.Position();
+        float lastScale = 0;  // It starts over from where it had shrunk to nothing.
         ASSERT_TRUE(game.RunUntil([&] {
-            const Vec3 eye = Camera::Main()->Position(), player = game.Player().Position();
+            const Camera& camera = *Camera::Main();
+            const Vec3 eye = camera.Position(), player = game.Player().Position();
             const Vec3 sight = Normalized(Flat(player - eye));
             const Vec3 offset = Flat(figure.Position() - eye);
             const float along = Dot(offset, sight);
             if (along > 0 && along < FlatDistance(player, eye) && figure.IsActive()) {
                 widestBetween = std::max(widestBetween, Clearance - Length(offset - sight * along));
             }
-            nearest = std::min(nearest, FlatDistance(figure.Position(), player));
+            farthest = std::max(farthest, FlatDistance(figure.Position(), Stage + thing));
+            if (lastScale > 0.5f) fastest = std::max(fastest, FlatDistance(figure.Position(), last) / Clock::Delta());
+            last = figure.Position();
+            lastScale = figure.LocalScale().x;
+            const Vec3 at = camera.ToViewport(name->Owner().Position());
+            const Vec2 half =
+                name->Extent() * (figure.LocalScale().x / 2) / (camera.HalfExtent(Camera::ScreenAspect) * (2 * at.z));
+            if (figure.IsActive() && figure.LocalScale().x > 0.5f) {
+                nameOut = std::max({nameOut, half.x - at.x, at.x + half.x - 1, half.y - at.y, at.y + half.y - 1});
+            }
             return Clock::Time() > end;
         }));
-        EXPECT_LE(widestBetween, 0) << "between the camera and the player, for a thing at " << thing.z;
-        EXPECT_LT(nearest, 2.5f) << "beside the player, for a thing at " << thing.z;
+        EXPECT_LE(widestBetween, 0) << "between the camera and the player";
+        EXPECT_NEAR(farthest, 5.5f, 0.2f) << "where the walk starts";
+        EXPECT_LT(fastest, 3.5f) << "the pace of the walk, m/s";
+        EXPECT_LE(nameOut, 0) << "its name is cut at the screen's edge";
         stage.Destroy();
-        game.Step();
+        ASSERT_TRUE(game.RunUntil([] { return Mozak::I->Info().starts_with("U blizini nema"); }));
     }
 
-    const TextMesh* name = nullptr;
-    for (const TextMesh* text : figure.GetAllInChildren<TextMesh>()) {
-        if (text->text == "MOZAK") name = text;
-    }
-    ASSERT_TRUE(name);
+    // Larger than a name over somebody's head.
     const TextMesh& mirzas = *Scene::Find("Mirza")->FindChild("ime")->Get<TextMesh>();
-    EXPECT_FLOAT_EQ(name->Extent().y, mirzas.Extent().y);
+    EXPECT_NEAR(name->Extent().y / mirzas.Extent().y, 0.06f * 64 / (0.05f * 48), 0.01f);
 }
 
 TEST(Coach, ItLeadsTenMetresAlongTheRouteHoweverFarApartItsPointsAre) {
