@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/drawable.h"
 #include "engine/graphics/light.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
@@ -29,8 +30,6 @@ constexpr Color PressedColor{0.4f, 1, 0.5f};
 constexpr Vec3 Shoulder{0.38f, 1.25f, 0.1f};
 constexpr float ChestHeight = 1.3f;
 constexpr Vec3 NameAbove{0, 2.4f, 0};
-/// The figure's size on the screen: its height, and its width with the arm held out.
-constexpr Vec2 FigureSize{0.7f, 2.05f};
 /// What its name keeps from the screen's edges and from the buttons, as a share of the screen.
 constexpr float ScreenMargin = 0.01f;
 
@@ -268,28 +267,48 @@ void CoachFigure::Demonstrate(const Interactable& thing, Vec3 player, std::strin
     KeepInView();
 }
 
+std::optional<Rect> CoachFigure::BodyInView(const Camera& camera) const {
+    Vec2 low{Infinity}, high{-Infinity};
+    for (const Drawable* part : _body->GetAllInChildren<Drawable>()) {
+        if (part == _name.Get()) continue;
+        const Bounds bounds = part->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                             corner & 4 ? bounds.max.z : bounds.min.z};
+            const Vec3 seen = camera.ToViewport(point);
+            if (seen.z <= camera.nearPlane) return std::nullopt;
+            low = glm::min(low, Vec2(seen));
+            high = glm::max(high, Vec2(seen));
+        }
+    }
+    if (low.x > high.x) return std::nullopt;
+    return Rect::Between(low, high);
+}
+
 void CoachFigure::KeepInView() {
     _name->Owner().SetLocalPosition(NameAbove);
     const Camera* camera = Camera::Main();
     if (!camera || !IsVisible()) return;
     const std::vector<Rect> buttons = ButtonsInView();
-    const float scale = _body->LocalScale().x;
-    const Vec3 feet = camera->ToViewport(_body->Position());
-    if (feet.z <= camera->nearPlane) return;
-    const Vec2 metres = MetresPerShare(*camera, feet.z);
 
     // The figure moves left across the view, at its depth, and stays on the floor.
-    const float width = FigureSize.x * scale / metres.x;
-    const Rect figure{feet.x - width / 2, feet.y, width, FigureSize.y * scale / metres.y};
-    if (const float moved = ClearOfButtons(figure, buttons); moved > 0) {
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::optional<Rect> figure = BodyInView(*camera);
+        const float moved = figure ? ClearOfButtons(*figure, buttons) : 0;
+        if (moved <= 0) break;
+        const float depth = camera->ToViewport(_body->Position()).z;
         const float bob = _body->Position().y - _feet.y;
-        _feet = Ground(_feet - Flat(camera->Owner().Right()) * (moved * metres.x));
+        _feet = Ground(_feet - Flat(camera->Owner().Right()) * (moved * MetresPerShare(*camera, depth).x));
         _body->SetPosition(Above(_feet, bob));
     }
 
-    // The name stays whole on the screen, and then clear of the buttons, at its own depth.
+    // The name stays whole on the screen, and then clear of the buttons, at its own depth; but only while the figure
+    // itself is on the screen, as a name without its figure would be.
+    const std::optional<Rect> figure = BodyInView(*camera);
+    if (!figure || !figure->Overlaps({0, 0, 1, 1})) return;
     const Vec3 name = camera->ToViewport(_name->Owner().Position());
     if (name.z <= camera->nearPlane) return;
+    const float scale = _body->LocalScale().x;
     const Vec2 size = _name->Extent() * scale / MetresPerShare(*camera, name.z) + 2 * ScreenMargin;
     Vec2 center{std::clamp(name.x, size.x / 2, std::max(1 - size.x / 2, size.x / 2)),
                 std::clamp(name.y, size.y / 2, std::max(1 - size.y / 2, size.y / 2))};

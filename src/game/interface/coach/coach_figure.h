@@ -1,14 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/base/bounds.h"
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
 
 namespace mt {
 
+class Camera;
 class Interactable;
 class TextMesh;
 
@@ -40,6 +43,8 @@ private:
     void WalkIn(Vec3 spot);
     /// Keeps the figure from under the touch buttons, and its name whole on the screen and clear of them as well.
     void KeepInView();
+    /// The figure's box on the screen, in viewport shares; none while some of it lies behind the camera.
+    std::optional<Rect> BodyInView(const Camera& camera) const;
 
     Ref<Node> _body;
     Ref<Node> _arm;
