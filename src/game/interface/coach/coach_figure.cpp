@@ -30,6 +30,8 @@ constexpr Color PressedColor{0.4f, 1, 0.5f};
 constexpr Vec3 Shoulder{0.38f, 1.25f, 0.1f};
 constexpr float ChestHeight = 1.3f;
 constexpr Vec3 NameAbove{0, 2.4f, 0};
+/// Roughly the figure's width, with the arm held out to either side, and its height, in metres.
+constexpr Vec2 FigureSize{1.8f, 2.1f};
 /// What its name keeps from the screen's edges and from the buttons, as a share of the screen.
 constexpr float ScreenMargin = 0.01f;
 
@@ -97,9 +99,10 @@ public:
     Vec3 ToWorld(Vec2 local, float height) const {
         return WithY(_player + _along * local.x + Right() * local.y, height);
     }
-    bool Blocks(Vec2 local) const {
+    /// Within the band, by more than `slack`.
+    bool Blocks(Vec2 local, float slack = 0) const {
         const float x = std::clamp(local.x, -_length, 0.0f);
-        return Length(local - Vec2{x, 0}) < SightClearance;
+        return Length(local - Vec2{x, 0}) < SightClearance - slack;
     }
     /// The nearest point of the band's edge.
     Vec2 Edge(Vec2 local) const {
@@ -253,8 +256,10 @@ void CoachFigure::Demonstrate(const Interactable& thing, Vec3 player, std::strin
 
     const Vec3 spot = Ground(thing.Point());
     const Vec3 back = FlatDistance(player, spot) > SamePlace ? Normalized(Flat(player - spot)) : Axis::Back;
-    const Vec3 walked = WalkClearOfSight(spot + back * StartDistance, spot + back * StandDistance,
-                                         SmoothStep(_demoT / ArrivesAt), player);
+    const auto walk = [&](float share) {
+        return WalkClearOfSight(spot + back * StartDistance, spot + back * StandDistance, share, player);
+    };
+    const Vec3 walked = walk(ShareBeforeButtons(walk, SmoothStep(_demoT / ArrivesAt)));
     Stand(Ground(walked), _demoT < ArrivesAt ? StepBob(_demoT) : 0, Clamp01(StartsOverAt - _demoT));
     if (FlatDistance(spot, _feet) > SamePlace) _body->SetYaw(YawOf(Flat(spot - _feet)));
 
@@ -264,7 +269,35 @@ void CoachFigure::Demonstrate(const Interactable& thing, Vec3 player, std::strin
     Reach(pressing ? Clamp01((_demoT - PressesAt) / ReachSeconds) : 0);
     _prop->SetActive(false);
     if (pressing) ShowResult(thing, spot);
-    KeepInView();
+    KeepInView(player);
+}
+
+float CoachFigure::ShareBeforeButtons(const std::function<Vec3(float)>& walk, float share) {
+    const Camera* camera = Camera::Main();
+    const std::vector<Rect> buttons = ButtonsInView();
+    if (!camera || buttons.empty()) return share;
+    const auto behind = [&](float at) {
+        const Vec3 feet = camera->ToViewport(walk(at));
+        if (feet.z <= camera->nearPlane) return false;
+        const Vec2 size = FigureSize / MetresPerShare(*camera, feet.z);
+        const Rect box = Rect{feet.x - size.x / 2, feet.y, size.x, size.y}.Grown(2 * ScreenMargin);
+        return std::ranges::any_of(buttons, [&](const Rect& button) { return box.Overlaps(button); });
+    };
+    // Where the walk would first take it behind one; from a start that is already there, it walks on, and is moved
+    // aside as it goes.
+    if (behind(0)) return share;
+    constexpr int Samples = 24;
+    constexpr int Halvings = 6;
+    for (int i = 1; i <= Samples; ++i) {
+        const float at = share * static_cast<float>(i) / Samples;
+        if (!behind(at)) continue;
+        float clear = share * static_cast<float>(i - 1) / Samples;
+        float blocked = at;
+        for (int step = 0; step < Halvings; ++step)
+            (behind((clear + blocked) / 2) ? blocked : clear) = (clear + blocked) / 2;
+        return clear;
+    }
+    return share;
 }
 
 std::optional<Rect> CoachFigure::BodyInView(const Camera& camera) const {
@@ -285,20 +318,34 @@ std::optional<Rect> CoachFigure::BodyInView(const Camera& camera) const {
     return Rect::Between(low, high);
 }
 
-void CoachFigure::KeepInView() {
+void CoachFigure::KeepInView(Vec3 player) {
     _name->Owner().SetLocalPosition(NameAbove);
     const Camera* camera = Camera::Main();
     if (!camera || !IsVisible()) return;
     const std::vector<Rect> buttons = ButtonsInView();
 
-    // The figure moves left across the view, at its depth, and stays on the floor.
+    // The figure moves left across the view, at its depth, and stays on the floor; but never into the line from the
+    // camera to the player, which matters more.
+    const SightLine sight(camera->Position(), player);
     for (int pass = 0; pass < 2; ++pass) {
         const std::optional<Rect> figure = BodyInView(*camera);
         const float moved = figure ? ClearOfButtons(*figure, buttons) : 0;
         if (moved <= 0) break;
         const float depth = camera->ToViewport(_body->Position()).z;
+        const Vec3 leftward = -Flat(camera->Owner().Right()) * MetresPerShare(*camera, depth).x;
+        float share = moved;
+        constexpr float OnTheEdge = 0.01f;
+        if (!sight.Blocks(sight.ToLocal(_feet), OnTheEdge)) {
+            constexpr int Halvings = 8;
+            float clear = 0;
+            for (int step = 0; step < Halvings && sight.Blocks(sight.ToLocal(_feet + leftward * share)); ++step) {
+                const float middle = (clear + share) / 2;
+                (sight.Blocks(sight.ToLocal(_feet + leftward * middle)) ? share : clear) = middle;
+            }
+            if (sight.Blocks(sight.ToLocal(_feet + leftward * share))) share = clear;
+        }
         const float bob = _body->Position().y - _feet.y;
-        _feet = Ground(_feet - Flat(camera->Owner().Right()) * (moved * MetresPerShare(*camera, depth).x));
+        _feet = Ground(_feet + leftward * share);
         _body->SetPosition(Above(_feet, bob));
     }
 
@@ -383,7 +430,7 @@ void CoachFigure::Lead(Vec3 goal, Vec3 player) {
     Mark(Above(spot, 1.2f), Above(spot, 3.4f), "CILJ", GoalColor, 1);
     Reach(0);
     _prop->SetActive(false);
-    KeepInView();
+    KeepInView(player);
 }
 
 }  // namespace mt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,7 +43,10 @@ private:
     void FetchItem(Vec3 spot);
     void WalkIn(Vec3 spot);
     /// Keeps the figure from under the touch buttons, and its name whole on the screen and clear of them as well.
-    void KeepInView();
+    void KeepInView(Vec3 player);
+    /// Of the walk up to the thing, the share that it may walk before it would pass behind a touch button, where it
+    /// then stops, no further than `share`.
+    static float ShareBeforeButtons(const std::function<Vec3(float)>& walk, float share);
     /// The figure's box on the screen, in viewport shares; none while some of it lies behind the camera.
     std::optional<Rect> BodyInView(const Camera& camera) const;
 

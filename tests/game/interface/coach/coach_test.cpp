@@ -181,9 +181,17 @@ TEST(Coach, OnATouchScreenItsFigureAndItsNameKeepClearOfTheButtons) {
         ASSERT_TRUE(game.RunUntil([] { return Mozak::I->Info().starts_with("Predmet"); }));
         const float end = Clock::Time() + 7.6f;
         int behindButtons = 0, frames = 0;
+        float widestBetween = 0;
         ASSERT_TRUE(game.RunUntil([&] {
             const Camera& camera = *Camera::Main();
             const Vec2 screen = Ui::ScreenSize();
+            const Vec3 eye = camera.Position(), player = game.Player().Position();
+            const Vec3 sight = Normalized(Flat(player - eye));
+            const Vec3 offset = Flat(figure.Position() - eye);
+            const float along = Dot(offset, sight);
+            if (along > 0 && along < FlatDistance(player, eye) && figure.IsActive()) {
+                widestBetween = std::max(widestBetween, 0.8f - Length(offset - sight * along));
+            }
             std::vector<Bounds> body;
             std::optional<Rect> nameBox;
             for (const Drawable* part : figure.GetAllInChildren<Drawable>()) {
@@ -212,6 +220,7 @@ TEST(Coach, OnATouchScreenItsFigureAndItsNameKeepClearOfTheButtons) {
         }));
         EXPECT_GT(frames, 0);
         EXPECT_EQ(behindButtons, 0) << "frames of " << frames << " in which it lies behind a button";
+        EXPECT_LE(widestBetween, 0) << "between the camera and the player";
         stage.Destroy();
         ASSERT_TRUE(game.RunUntil([] { return Mozak::I->Info().starts_with("U blizini nema"); }));
     }
