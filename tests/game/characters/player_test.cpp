@@ -152,6 +152,50 @@ TEST_F(Player, TheCameraStaysOnHisSideOfAWallBesideHimAndHidesHimWhenItCannotSta
     EXPECT_TRUE(drawn());
 }
 
+TEST_F(Player, TheCameraLooksOverHisRightShoulderWhileThereIsRoomBehindItAndOverTheLeftOnlyWhereThereIsNone) {
+    enum Side { Right, Left, Eyes };
+    constexpr float Open = 0;  ///< Nothing behind that shoulder.
+    // Walls behind each shoulder, leaving the room asked for and not a step more: the sphere that the camera sweeps
+    // back from the shoulder has a radius of 0.25 m and keeps 0.2 m from what it meets. Rows run in order, each from
+    // where the one before left the camera.
+    const struct {
+        float right, left;
+        Side side;
+        float distance;
+    } rows[] = {
+        {Open, Open, Right, 4},
+        {0.8f, 0.8f, Right, 0.8f},
+        // A wall met 1 m along a sweep from his head toward a stand 4 m behind the shoulder.
+        {0.794f, 0.794f, Right, 0.794f},
+        {0.5f, Open, Left, 4},
+        {2.26f, 2.78f, Right, 2.26f},  // back on the right, although the left has more room
+        {0.6f, 0.3f, Eyes, 0},
+        {0.5f, 1.5f, Left, 1.5f},
+        {Open, 0.5f, Right, 4},
+    };
+    const auto drawn = [&] { return player.Anim->model->GetInChildren<Drawable>()->shadows == Shadows::On; };
+    player.RotateCamera({0, player.Pitch()});  // level, so that the walls' distances are the sweep's
+    app.RunFor(2);
+    std::vector<Node*> walls;
+    for (const auto& [right, left, side, distance] : rows) {
+        SCOPED_TRACE(testing::Message() << "room " << right << " right, " << left << " left");
+        for (Node* wall : walls) wall->Destroy();
+        walls.clear();
+        for (const auto& [room, x] : {std::pair{right, 1.0f}, std::pair{left, -1.0f}}) {
+            if (room != Open) walls.push_back(&AddBlock({x * 2.06f, 2, -(room + 0.7f)}, {3.88f, 10, 0.5f}).Owner());
+        }
+        const float before = player.CameraDistance();
+        app.Step();
+        if (distance < before) {
+            EXPECT_NEAR(player.CameraDistance(), distance, 0.01f) << "not in the same frame";
+        }
+        app.RunFor(2);
+        EXPECT_NEAR(player.CameraDistance(), distance, 0.01f);
+        const float x = player.cam->Position().x;
+        EXPECT_EQ(drawn() ? (x > 0.2f ? Right : x < -0.2f ? Left : Eyes) : Eyes, side) << "the camera is at x " << x;
+    }
+}
+
 TEST_F(Player, InACornerOrADoorwayTheCameraShowsHimOrTheWayAheadAndNeverAWall) {
     // Two rooms of 0.3 m walls. The first is 4 m square inside; the second, 10 x 8 m, is parted across its middle by a
     // wall with a door 1.2 m wide, where a jamb beside him may stand between him and a camera far along the wall.

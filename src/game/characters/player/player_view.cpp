@@ -30,8 +30,9 @@ constexpr float WallGap = 0.2f;
 constexpr float LeastDrivingRoom = 0.3f;
 /// Nearer than this behind his shoulder the camera would show the inside of his head, or little but its back.
 constexpr float NearestBehind = 0.8f;
-/// How much more room behind the other shoulder it takes for the camera to change sides.
-constexpr float SideChangeGain = 0.5f;
+/// How much nearer than that a stand may be and still count as showing him: a wall met 1 m along a sweep from his
+/// head toward the farthest stand lies up to this much nearer straight back from his shoulder.
+constexpr float NearestBehindSlack = 0.04f;
 /// What must stay clear between his head and the camera, so that a door jamb never cuts across his face.
 constexpr float SightRadius = 0.1f;
 /// Halvings of the distance between a stand that sees him and one that does not: within 7 cm of 4 m.
@@ -51,7 +52,6 @@ constexpr float TrailRate = 2.2f;
 void PlayerView::Reset(Vec3 feet, float newYaw) {
     yaw = newYaw;
     _camPivot = Above(feet, Standing.pivot);
-    _side = 1;
 }
 
 void PlayerView::Turn(Vec2 delta) {
@@ -127,19 +127,15 @@ PlayerView::Stand PlayerView::StandBehind(const PlayerController& player, float 
     return {.focus = focus, .room = InSight(focus, back, Room(focus, back, wanted, player), player)};
 }
 
-PlayerView::Stand PlayerView::ChooseShoulder(const PlayerController& player, Vec3 back) {
+bool PlayerView::ShowsHim(float room) {
+    return room >= NearestBehind - NearestBehindSlack;
+}
+
+PlayerView::Stand PlayerView::ChooseShoulder(const PlayerController& player, Vec3 back) const {
     const Stand right = StandBehind(player, 1, back, _zoom);
-    if (right.room >= _zoom) {
-        _side = 1;
-        return right;
-    }
+    if (ShowsHim(right.room)) return right;
     const Stand left = StandBehind(player, -1, back, _zoom);
-    const Stand& kept = _side > 0 ? right : left;
-    const Stand& other = _side > 0 ? left : right;
-    const bool onlyOtherFits = kept.room < NearestBehind && other.room >= NearestBehind;
-    if (!onlyOtherFits && other.room <= kept.room + SideChangeGain) return kept;
-    _side = -_side;
-    return other;
+    return ShowsHim(left.room) ? left : right;
 }
 
 void PlayerView::PlaceBehind(Node& camera, const PlayerController& player, float dt) {
@@ -151,7 +147,7 @@ void PlayerView::PlaceBehind(Node& camera, const PlayerController& player, float
         stand = {.focus = _camPivot, .room = std::max(Room(_camPivot, back, wanted, player), LeastDrivingRoom)};
     } else {
         stand = ChooseShoulder(player, back);
-        if (stand.room < NearestBehind) {
+        if (!ShowsHim(stand.room)) {
             _camDist = 0;
             PlaceAtEyes(camera, player);
             return;

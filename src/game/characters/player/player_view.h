@@ -9,10 +9,11 @@ class Node;
 class PlayerController;
 
 /// Where the player looks, and where that puts his camera: easing to a cinematic pose, at his eyes, or over his
-/// shoulder and in front of whatever would hide him. Over the right shoulder while there is room behind it; where walls
-/// leave room only behind the left one, over that; where there is room behind neither, at his eyes, looking the same
-/// way, so that the picture shows him or the way ahead of him and never the wall at his back. Room behind a shoulder
-/// ends where the camera would stop seeing his head, as a door jamb beside him hides it from far along the wall.
+/// shoulder and in front of whatever would hide him. Over the right shoulder while there is room behind it to show him;
+/// only where there is none, over the left one if there is room behind that; where there is room behind neither, at
+/// his eyes, looking the same way, so that the picture shows him or the way ahead of him and never the wall at his
+/// back. Room behind a shoulder ends where the camera would stop seeing his head, as a door jamb beside him hides it
+/// from far along the wall.
 class PlayerView {
 public:
     float yaw = 0;
@@ -42,9 +43,10 @@ private:
 
     void PlaceBehind(Node& camera, const PlayerController& player, float dt);
     void PlaceAtEyes(Node& camera, const PlayerController& player);
-    /// The right shoulder where it has the room asked for; else the side that it was on, unless the other has clearly
-    /// more room or alone has enough.
-    Stand ChooseShoulder(const PlayerController& player, Vec3 back);
+    /// The right shoulder while it has room enough to show him, else the left if that has.
+    Stand ChooseShoulder(const PlayerController& player, Vec3 back) const;
+    /// Whether a camera that far behind a shoulder shows him, rather than the inside or the back of his head.
+    static bool ShowsHim(float room);
     Stand StandBehind(const PlayerController& player, float side, Vec3 back, float wanted) const;
     float InSight(Vec3 focus, Vec3 back, float room, const PlayerController& player) const;
     bool Hidden(Vec3 spot, const PlayerController& player) const;
@@ -56,7 +58,6 @@ private:
     float _camDist = 4;
     float _lookIdle = 0;
     Vec3 _camPivot;
-    float _side = 1;  ///< The shoulder that the camera looks over: 1 the right, -1 the left.
     bool _atEyes = false;
 };
 

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/drawable.h"
 #include "engine/graphics/light.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
+#include "engine/ui/ui.h"
 #include "game/characters/body/billboard.h"
 #include "game/characters/body/npc_base.h"
 #include "game/characters/player/player_controller.h"
@@ -14,6 +16,7 @@
 #include "game/geometry/mats.h"
 #include "game/geometry/primitives.h"
 #include "game/interface/map/map_data.h"
+#include "game/interface/touch/touch_controls.h"
 #include "game/places/interiors/enter_door.h"
 
 namespace mt {
@@ -26,6 +29,11 @@ constexpr Color KeyColor{1, 0.9f, 0.3f};
 constexpr Color PressedColor{0.4f, 1, 0.5f};
 constexpr Vec3 Shoulder{0.38f, 1.25f, 0.1f};
 constexpr float ChestHeight = 1.3f;
+constexpr Vec3 NameAbove{0, 2.4f, 0};
+/// Roughly the figure's width, with the arm held out to either side, and its height, in metres.
+constexpr Vec2 FigureSize{1.8f, 2.1f};
+/// What its name keeps from the screen's edges and from the buttons, as a share of the screen.
+constexpr float ScreenMargin = 0.01f;
 
 // The demonstration's timetable, in seconds.
 constexpr float ArrivesAt = 2.4f;
@@ -38,10 +46,10 @@ constexpr float StartsOverAt = 7.5f;
 constexpr float ReachSeconds = 0.5f;
 constexpr float ResultSeconds = 1.2f;
 
+constexpr float StartDistance = 5.5f;
 constexpr float StandDistance = 1;
-/// How far beside the player, as the camera sees him, the figure sets out from: clear of his body, and so never
-/// between him and the camera, nor at the edge of the picture.
-constexpr float BesideDistance = 1.2f;
+/// How far the figure keeps from the line between the camera and the player: both bodies' half-widths, and more.
+constexpr float SightClearance = 0.9f;
 /// Two points nearer than this give no direction.
 constexpr float SamePlace = 0.1f;
 
@@ -76,32 +84,122 @@ const MaterialPtr& Glowing(Color color) {
     return Mats::Solid(color, 0.4f, 0, true);
 }
 
-/// A point that lies between the camera and the player, as seen from above, moved sideways until it is as far from
-/// the line between them as the figure sets out from, so that the figure never hides him.
-Vec3 ClearOfSight(Vec3 point, Vec3 player) {
+/// The line from the camera to the player, seen from above, as the figure's walk must keep clear of it: a band of
+/// `SightClearance` on either side, round at the player's end. Points are measured from the player, in x along the
+/// line away from the camera and in y to its right.
+class SightLine {
+public:
+    SightLine(Vec3 eye, Vec3 player)
+        : _player(player), _along(Normalized(Flat(player - eye))), _length(FlatDistance(player, eye)) {}
+
+    Vec2 ToLocal(Vec3 p) const {
+        const Vec3 offset = Flat(p - _player);
+        return {Dot(offset, _along), Dot(offset, Right())};
+    }
+    Vec3 ToWorld(Vec2 local, float height) const {
+        return WithY(_player + _along * local.x + Right() * local.y, height);
+    }
+    /// Within the band, by more than `slack`.
+    bool Blocks(Vec2 local, float slack = 0) const {
+        const float x = std::clamp(local.x, -_length, 0.0f);
+        return Length(local - Vec2{x, 0}) < SightClearance - slack;
+    }
+    /// The nearest point of the band's edge.
+    Vec2 Edge(Vec2 local) const {
+        if (local.x <= 0) return {std::max(local.x, -_length), local.y < 0 ? -SightClearance : SightClearance};
+        return Length(local) > 0 ? Normalized(local) * SightClearance : Vec2{SightClearance, 0};
+    }
+    /// How far along the band's edge a point of it lies: up its right side from the camera's end, round the player's
+    /// end, and back down its left side. So a walk along the edge between two points never crosses the line.
+    float Around(Vec2 edge) const {
+        if (edge.x <= 0) return edge.y >= 0 ? edge.x : Pi * SightClearance - edge.x;
+        return SightClearance * (Pi / 2 - std::atan2(edge.y, edge.x));
+    }
+    Vec2 EdgeAt(float around) const {
+        if (around <= 0) return {around, SightClearance};
+        if (around >= Pi * SightClearance) return {Pi * SightClearance - around, -SightClearance};
+        const float angle = Pi / 2 - around / SightClearance;
+        return Vec2{std::cos(angle), std::sin(angle)} * SightClearance;
+    }
+
+private:
+    Vec3 Right() const { return Cross(Axis::Up, _along); }
+
+    Vec3 _player;
+    Vec3 _along;
+    float _length;
+};
+
+/// The point `share` of the way along the straight walk from `from` to `to`, unless the walk crosses the line from
+/// the camera to the player: then, where it would, it goes round the player's end of that line instead.
+Vec3 WalkClearOfSight(Vec3 from, Vec3 to, float share, Vec3 player) {
     const Camera* camera = Camera::Main();
-    if (!camera) return point;
-    const Vec3 eye = camera->Position();
-    const float length = FlatDistance(player, eye);
-    if (length < SamePlace) return point;
-    const Vec3 along = Flat(player - eye) / length;
-    const Vec3 offset = Flat(point - eye);
-    const float ahead = Dot(offset, along);
-    const Vec3 across = offset - along * ahead;
-    const float aside = Length(across);
-    if (ahead <= 0 || ahead >= length || aside >= BesideDistance) return point;
-    const Vec3 side = aside > SamePlace ? across / aside : Normalized(Cross(Axis::Up, along));
-    return point + side * (BesideDistance - aside);
+    const Vec3 straight = Lerp(from, to, share);
+    if (!camera || FlatDistance(camera->Position(), player) < SamePlace) return straight;
+    const SightLine sight(camera->Position(), player);
+    const Vec2 a = sight.ToLocal(from);
+    const Vec2 b = sight.ToLocal(to);
+    const auto blocked = [&](float t) { return sight.Blocks(Lerp(a, b, t)); };
+
+    // Where the walk enters the band and leaves it: the band is convex, so there is one stretch at most.
+    constexpr int Samples = 32;
+    constexpr int Halvings = 12;
+    int first = -1, last = -1;
+    for (int i = 0; i <= Samples; ++i) {
+        if (!blocked(static_cast<float>(i) / Samples)) continue;
+        if (first < 0) first = i;
+        last = i;
+    }
+    if (first < 0) return straight;
+    const auto boundary = [&](float clear, float inside) {
+        for (int i = 0; i < Halvings; ++i) (blocked((clear + inside) / 2) ? inside : clear) = (clear + inside) / 2;
+        return inside;
+    };
+    const auto at = [](int sample) { return static_cast<float>(sample) / Samples; };
+    const float enters = first == 0 ? 0 : boundary(at(first - 1), at(first));
+    const float leaves = last == Samples ? 1 : boundary(at(last + 1), at(last));
+
+    // The detour is walked at the pace of the rest: the share is of the whole bent walk's length.
+    const float start = sight.Around(sight.Edge(Lerp(a, b, enters)));
+    const float end = sight.Around(sight.Edge(Lerp(a, b, leaves)));
+    const float straightLength = Length(b - a);
+    const float before = straightLength * enters;
+    const float detour = std::abs(end - start);
+    const float after = straightLength * (1 - leaves);
+    const float walked = share * (before + detour + after);
+    const float height = Lerp(from.y, to.y, share);
+    if (before > 0 && walked < before) return WithY(Lerp(from, to, enters * walked / before), height);
+    if (after > 0 && walked > before + detour) {
+        return WithY(Lerp(from, to, Lerp(leaves, 1, (walked - before - detour) / after)), height);
+    }
+    return sight.ToWorld(sight.EdgeAt(MoveTowards(start, end, std::max(walked - before, 0.0f))), height);
 }
 
-/// Where the figure sets out from: beside the player, to his left or right as the camera sees him, on the side of the
-/// thing that it walks up to.
-Vec3 BesidePlayer(Vec3 player, Vec3 spot) {
-    const Camera* camera = Camera::Main();
-    Vec3 sight = camera ? Flat(player - camera->Position()) : Vec3{};
-    if (Length(sight) < SamePlace) sight = FlatDistance(spot, player) > SamePlace ? Flat(spot - player) : Axis::Forward;
-    const Vec3 across = Normalized(Cross(Axis::Up, sight));
-    return player + across * (Dot(spot - player, across) >= 0 ? BesideDistance : -BesideDistance);
+/// The touch buttons, in viewport shares of the screen.
+std::vector<Rect> ButtonsInView() {
+    const Vec2 screen = Ui::ScreenSize();
+    std::vector<Rect> areas = TouchControls::ButtonAreas();
+    if (screen.x <= 0 || screen.y <= 0) return {};
+    for (Rect& area : areas)
+        area = {area.x / screen.x, area.y / screen.y, area.width / screen.x, area.height / screen.y};
+    return areas;
+}
+
+/// How far left a box must move on the screen to clear every button that it lies on.
+float ClearOfButtons(Rect box, const std::vector<Rect>& buttons) {
+    float moved = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const Rect& button : buttons) {
+            const Rect shifted{box.x - moved, box.y, box.width, box.height};
+            if (shifted.Overlaps(button)) moved = box.x + box.width - button.x + ScreenMargin;
+        }
+    }
+    return moved;
+}
+
+/// Metres across the view, at `depth`, for one share of the screen's width (x) and height (y).
+Vec2 MetresPerShare(const Camera& camera, float depth) {
+    return camera.HalfExtent(Camera::ScreenAspect) * (2 * depth);
 }
 
 }  // namespace
@@ -114,7 +212,8 @@ void CoachFigure::OnAdded() {
     _arm = Primitives::Add(*_body, "ruka", Shape::Capsule, glow, Shoulder, {0.14f, 0.38f, 0.14f});
     _body->AddChild("sjaj", {0, ChestHeight, 0})
         .Add<Light>(LightSettings{.color = GlowColor, .intensity = 2.2f, .range = 5});
-    Billboard::AddLabel(*_body, "tekst", {0, 2.4f, 0}, Billboard::NameText("MOZAK", NameColor));
+    _name =
+        Billboard::AddLabel(*_body, "tekst", NameAbove, {.text = "MOZAK", .characterSize = 0.06f, .color = NameColor});
 
     _label = Billboard::AddLabel(Owner(), "tekst", {}, {.characterSize = 0.1f});
     _beam = Primitives::Add(Owner(), "snop", Shape::Cylinder, Glowing(GoalColor), {}, {0.12f, 1.8f, 0.12f});
@@ -156,12 +255,13 @@ void CoachFigure::Demonstrate(const Interactable& thing, Vec3 player, std::strin
     const bool pressing = _demoT > PressesAt && _demoT < DoneAt;
 
     const Vec3 spot = Ground(thing.Point());
-    const Vec3 start = BesidePlayer(player, spot);
-    const Vec3 back = FlatDistance(start, spot) > SamePlace ? Normalized(Flat(start - spot)) : Axis::Back;
-    const Vec3 walked = Lerp(start, spot + back * StandDistance, SmoothStep(_demoT / ArrivesAt));
-    Stand(Ground(ClearOfSight(walked, player)), _demoT < ArrivesAt ? StepBob(_demoT) : 0,
-          Clamp01(StartsOverAt - _demoT));
-    _body->SetYaw(YawOf(-back));
+    const Vec3 back = FlatDistance(player, spot) > SamePlace ? Normalized(Flat(player - spot)) : Axis::Back;
+    const auto walk = [&](float share) {
+        return WalkClearOfSight(spot + back * StartDistance, spot + back * StandDistance, share, player);
+    };
+    const Vec3 walked = walk(ShareBeforeButtons(walk, SmoothStep(_demoT / ArrivesAt)));
+    Stand(Ground(walked), _demoT < ArrivesAt ? StepBob(_demoT) : 0, Clamp01(StartsOverAt - _demoT));
+    if (FlatDistance(spot, _feet) > SamePlace) _body->SetYaw(YawOf(Flat(spot - _feet)));
 
     Mark(Above(spot, 0.9f), Above(spot, 1 + 0.05f * std::sin(3 * Clock::Time())),
          fmt::format("[{}]{}", keyName, pressing ? "  ✔" : ""), pressing ? PressedColor : KeyColor,
@@ -169,6 +269,100 @@ void CoachFigure::Demonstrate(const Interactable& thing, Vec3 player, std::strin
     Reach(pressing ? Clamp01((_demoT - PressesAt) / ReachSeconds) : 0);
     _prop->SetActive(false);
     if (pressing) ShowResult(thing, spot);
+    KeepInView(player);
+}
+
+float CoachFigure::ShareBeforeButtons(const std::function<Vec3(float)>& walk, float share) {
+    const Camera* camera = Camera::Main();
+    const std::vector<Rect> buttons = ButtonsInView();
+    if (!camera || buttons.empty()) return share;
+    const auto behind = [&](float at) {
+        const Vec3 feet = camera->ToViewport(walk(at));
+        if (feet.z <= camera->nearPlane) return false;
+        const Vec2 size = FigureSize / MetresPerShare(*camera, feet.z);
+        const Rect box = Rect{feet.x - size.x / 2, feet.y, size.x, size.y}.Grown(2 * ScreenMargin);
+        return std::ranges::any_of(buttons, [&](const Rect& button) { return box.Overlaps(button); });
+    };
+    // Where the walk would first take it behind one; from a start that is already there, it walks on, and is moved
+    // aside as it goes.
+    if (behind(0)) return share;
+    constexpr int Samples = 24;
+    constexpr int Halvings = 6;
+    for (int i = 1; i <= Samples; ++i) {
+        const float at = share * static_cast<float>(i) / Samples;
+        if (!behind(at)) continue;
+        float clear = share * static_cast<float>(i - 1) / Samples;
+        float blocked = at;
+        for (int step = 0; step < Halvings; ++step)
+            (behind((clear + blocked) / 2) ? blocked : clear) = (clear + blocked) / 2;
+        return clear;
+    }
+    return share;
+}
+
+std::optional<Rect> CoachFigure::BodyInView(const Camera& camera) const {
+    Vec2 low{Infinity}, high{-Infinity};
+    for (const Drawable* part : _body->GetAllInChildren<Drawable>()) {
+        if (part == _name.Get()) continue;
+        const Bounds bounds = part->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                             corner & 4 ? bounds.max.z : bounds.min.z};
+            const Vec3 seen = camera.ToViewport(point);
+            if (seen.z <= camera.nearPlane) return std::nullopt;
+            low = glm::min(low, Vec2(seen));
+            high = glm::max(high, Vec2(seen));
+        }
+    }
+    if (low.x > high.x) return std::nullopt;
+    return Rect::Between(low, high);
+}
+
+void CoachFigure::KeepInView(Vec3 player) {
+    _name->Owner().SetLocalPosition(NameAbove);
+    const Camera* camera = Camera::Main();
+    if (!camera || !IsVisible()) return;
+    const std::vector<Rect> buttons = ButtonsInView();
+
+    // The figure moves left across the view, at its depth, and stays on the floor; but never into the line from the
+    // camera to the player, which matters more.
+    const SightLine sight(camera->Position(), player);
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::optional<Rect> figure = BodyInView(*camera);
+        const float moved = figure ? ClearOfButtons(*figure, buttons) : 0;
+        if (moved <= 0) break;
+        const float depth = camera->ToViewport(_body->Position()).z;
+        const Vec3 leftward = -Flat(camera->Owner().Right()) * MetresPerShare(*camera, depth).x;
+        float share = moved;
+        constexpr float OnTheEdge = 0.01f;
+        if (!sight.Blocks(sight.ToLocal(_feet), OnTheEdge)) {
+            constexpr int Halvings = 8;
+            float clear = 0;
+            for (int step = 0; step < Halvings && sight.Blocks(sight.ToLocal(_feet + leftward * share)); ++step) {
+                const float middle = (clear + share) / 2;
+                (sight.Blocks(sight.ToLocal(_feet + leftward * middle)) ? share : clear) = middle;
+            }
+            if (sight.Blocks(sight.ToLocal(_feet + leftward * share))) share = clear;
+        }
+        const float bob = _body->Position().y - _feet.y;
+        _feet = Ground(_feet + leftward * share);
+        _body->SetPosition(Above(_feet, bob));
+    }
+
+    // The name stays whole on the screen, and then clear of the buttons, at its own depth; but only while the figure
+    // itself is on the screen, as a name without its figure would be.
+    const std::optional<Rect> figure = BodyInView(*camera);
+    if (!figure || !figure->Overlaps({0, 0, 1, 1})) return;
+    const Vec3 name = camera->ToViewport(_name->Owner().Position());
+    if (name.z <= camera->nearPlane) return;
+    const float scale = _body->LocalScale().x;
+    const Vec2 size = _name->Extent() * scale / MetresPerShare(*camera, name.z) + 2 * ScreenMargin;
+    Vec2 center{std::clamp(name.x, size.x / 2, std::max(1 - size.x / 2, size.x / 2)),
+                std::clamp(name.y, size.y / 2, std::max(1 - size.y / 2, size.y / 2))};
+    center.x -= ClearOfButtons(Rect::Around(center, size), buttons);
+    center.x = std::max(center.x, size.x / 2);
+    const Vec2 across = (center - 0.5f) * MetresPerShare(*camera, name.z);
+    _name->Owner().SetPosition(camera->Position() + camera->Owner().Rotation() * Vec3{across.x, across.y, name.z});
 }
 
 void CoachFigure::ShowResult(const Interactable& thing, Vec3 spot) {
@@ -236,6 +430,7 @@ void CoachFigure::Lead(Vec3 goal, Vec3 player) {
     Mark(Above(spot, 1.2f), Above(spot, 3.4f), "CILJ", GoalColor, 1);
     Reach(0);
     _prop->SetActive(false);
+    KeepInView(player);
 }
 
 }  // namespace mt

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/base/bounds.h"
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
 
 namespace mt {
 
+class Camera;
 class Interactable;
 class TextMesh;
 
@@ -38,12 +42,20 @@ private:
     void SwingDoor(Vec3 spot);
     void FetchItem(Vec3 spot);
     void WalkIn(Vec3 spot);
+    /// Keeps the figure from under the touch buttons, and its name whole on the screen and clear of them as well.
+    void KeepInView(Vec3 player);
+    /// Of the walk up to the thing, the share that it may walk before it would pass behind a touch button, where it
+    /// then stops, no further than `share`.
+    static float ShareBeforeButtons(const std::function<Vec3(float)>& walk, float share);
+    /// The figure's box on the screen, in viewport shares; none while some of it lies behind the camera.
+    std::optional<Rect> BodyInView(const Camera& camera) const;
 
     Ref<Node> _body;
     Ref<Node> _arm;
     Ref<Node> _beam;
     Ref<Node> _prop;
     Ref<TextMesh> _label;
+    Ref<TextMesh> _name;
     Vec3 _feet;
     float _demoT = 0;  ///< Game seconds into the demonstration.
 };

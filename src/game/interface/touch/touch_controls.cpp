@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "game/core/flow/startup_gate.h"
 #include "game/core/settings/controls.h"
@@ -64,6 +65,14 @@ TouchControls& TouchControls::Create(Hud& hud) {
 }
 
 TouchControls::TouchControls(Hud& hud) : _hud(hud) {}
+
+std::vector<Rect> TouchControls::ButtonAreas() {
+    std::vector<Rect> areas;
+    for (TouchControls* controls : Scene::FindAll<TouchControls>()) {
+        for (Button* button : controls->Owner().GetAllInChildren<Button>()) areas.push_back(button->ScreenBounds());
+    }
+    return areas;
+}
 
 void TouchControls::Build() {
     _base = Circle("baza", 2 * StickR, BaseColor);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/input/input.h"
@@ -24,6 +25,9 @@ public:
     static TouchControls& Create(Hud& hud);
 
     explicit TouchControls(Hud& hud);
+
+    /// Where the buttons lie on the screen, in pixels; none without touch controls.
+    static std::vector<Rect> ButtonAreas();
 
 private:
     struct HeldFinger {

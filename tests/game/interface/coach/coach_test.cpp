@@ -1,14 +1,18 @@
+#include "engine/app/platform.h"
 #include "engine/app/preferences.h"
 #include "engine/base/text.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/drawable.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/input/input_feed.h"
+#include "engine/ui/ui.h"
 #include "game/core/interaction/door.h"
 #include "game/core/interaction/pickup.h"
 #include "game/core/state/game_state.h"
 #include "game/core/state/item_db.h"
 #include "game/interface/coach/coach_figure.h"
 #include "game/interface/coach/mozak.h"
+#include "game/interface/touch/touch_controls.h"
 #include "game/places/interiors/enter_door.h"
 #include "game/places/interiors/interior.h"
 #include "support/game_session.h"
@@ -81,7 +85,7 @@ TEST(Coach, ItActsOutWhatIsNearOnThisFloorAndOtherwiseLeads) {
     EXPECT_TRUE(Mozak::I->Info().starts_with("U blizini nema ničega"));
 }
 
-TEST(Coach, ItsFigureWalksUpBesideThePlayerAndIsNamedAsOthersAre) {
+TEST(Coach, ItsFigureWalksUpToTheThingAroundTheCamerasLineToThePlayerWithItsNameWholeOnTheScreen) {
     constexpr float Clearance = 0.8f;  ///< Both bodies' half-widths, and a little more.
     GameSession game;
     Preferences::SetInt("mozak_on", 1);
@@ -91,38 +95,135 @@ TEST(Coach, ItsFigureWalksUpBesideThePlayerAndIsNamedAsOthersAre) {
     game.Player().Teleport(Above(Stage, 0.1f), 0);
     game.Step(2);
     Node& figure = *Scene::Find<CoachFigure>()->Owner().FindChild("MOZAK_duh");
+    const TextMesh* name = nullptr;
+    for (const TextMesh* text : figure.GetAllInChildren<TextMesh>()) {
+        if (text->text == "MOZAK") name = text;
+    }
+    ASSERT_TRUE(name);
 
-    // The camera looks on from behind the player, who faces +z.
+    // The camera looks on from behind the player, who faces +z: a thing ahead, one behind him and one beside him.
     for (const Vec3& thing : {Vec3{0, 0.3f, 3}, Vec3{0, 0.3f, -2}, Vec3{3, 0.3f, 1}}) {
+        SCOPED_TRACE(testing::Message() << "a thing at " << thing.x << ", " << thing.z);
         Node& stage = Node::Create("stage");
         Pickup::Create(stage, "voda", "stvar", Stage + thing);
+        ASSERT_TRUE(game.RunUntil([] { return Mozak::I->Info().starts_with("Predmet"); }));
         // Over a whole demonstration, looking down on the line from the camera to the player.
         const float end = Clock::Time() + 7.6f;
-        float nearest = Infinity, widestBetween = 0;
+        float widestBetween = 0, farthest = 0, fastest = 0, nameOut = 0;
+        Vec3 last = figure.Position();
+        float lastScale = 0;  // It starts over from where it had shrunk to nothing.
         ASSERT_TRUE(game.RunUntil([&] {
-            const Vec3 eye = Camera::Main()->Position(), player = game.Player().Position();
+            const Camera& camera = *Camera::Main();
+            const Vec3 eye = camera.Position(), player = game.Player().Position();
             const Vec3 sight = Normalized(Flat(player - eye));
             const Vec3 offset = Flat(figure.Position() - eye);
             const float along = Dot(offset, sight);
             if (along > 0 && along < FlatDistance(player, eye) && figure.IsActive()) {
                 widestBetween = std::max(widestBetween, Clearance - Length(offset - sight * along));
             }
-            nearest = std::min(nearest, FlatDistance(figure.Position(), player));
+            farthest = std::max(farthest, FlatDistance(figure.Position(), Stage + thing));
+            if (lastScale > 0.5f) fastest = std::max(fastest, FlatDistance(figure.Position(), last) / Clock::Delta());
+            last = figure.Position();
+            lastScale = figure.LocalScale().x;
+            const Vec3 at = camera.ToViewport(name->Owner().Position());
+            const Vec2 half =
+                name->Extent() * (figure.LocalScale().x / 2) / (camera.HalfExtent(Camera::ScreenAspect) * (2 * at.z));
+            if (figure.IsActive() && figure.LocalScale().x > 0.5f) {
+                nameOut = std::max({nameOut, half.x - at.x, at.x + half.x - 1, half.y - at.y, at.y + half.y - 1});
+            }
             return Clock::Time() > end;
         }));
-        EXPECT_LE(widestBetween, 0) << "between the camera and the player, for a thing at " << thing.z;
-        EXPECT_LT(nearest, 2.5f) << "beside the player, for a thing at " << thing.z;
+        EXPECT_LE(widestBetween, 0) << "between the camera and the player";
+        EXPECT_NEAR(farthest, 5.5f, 0.2f) << "where the walk starts";
+        EXPECT_LT(fastest, 3.5f) << "the pace of the walk, m/s";
+        EXPECT_LE(nameOut, 0) << "its name is cut at the screen's edge";
         stage.Destroy();
-        game.Step();
+        ASSERT_TRUE(game.RunUntil([] { return Mozak::I->Info().starts_with("U blizini nema"); }));
     }
 
-    const TextMesh* name = nullptr;
-    for (const TextMesh* text : figure.GetAllInChildren<TextMesh>()) {
-        if (text->text == "MOZAK") name = text;
-    }
-    ASSERT_TRUE(name);
+    // Larger than a name over somebody's head.
     const TextMesh& mirzas = *Scene::Find("Mirza")->FindChild("ime")->Get<TextMesh>();
-    EXPECT_FLOAT_EQ(name->Extent().y, mirzas.Extent().y);
+    EXPECT_NEAR(name->Extent().y / mirzas.Extent().y, 0.06f * 64 / (0.05f * 48), 0.01f);
+}
+
+/// A box on the screen, in viewport shares, round every corner of these bounds; none while some lies behind the eye.
+std::optional<Rect> InView(const Camera& camera, const std::vector<Bounds>& parts) {
+    Vec2 low{Infinity}, high{-Infinity};
+    for (const Bounds& bounds : parts) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 seen =
+                camera.ToViewport({corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                                   corner & 4 ? bounds.max.z : bounds.min.z});
+            if (seen.z <= camera.nearPlane) return std::nullopt;
+            low = glm::min(low, Vec2(seen));
+            high = glm::max(high, Vec2(seen));
+        }
+    }
+    return Rect::Between(low, high);
+}
+
+TEST(Coach, OnATouchScreenItsFigureAndItsNameKeepClearOfTheButtons) {
+    Platform::SetArguments({"igra", "--touch"});
+    GameSession game;
+    Preferences::SetInt("mozak_on", 1);
+    game.Play();
+    game.PassTheIntro();
+    AddBlock(Above(Stage, -0.5f), {80, 1, 80});
+    game.Player().Teleport(Above(Stage, 0.1f), 0);
+    game.Step(2);
+    Node& figure = *Scene::Find<CoachFigure>()->Owner().FindChild("MOZAK_duh");
+
+    // Things at the bottom right of the view, where the figure would stand behind the buttons, and beside the camera.
+    for (const Vec3& thing : {Vec3{1.5f, 0.3f, -2.5f}, Vec3{2.5f, 0.3f, 1}}) {
+        SCOPED_TRACE(testing::Message() << "a thing at " << thing.x << ", " << thing.z);
+        Node& stage = Node::Create("stage");
+        Pickup::Create(stage, "voda", "stvar", Stage + thing);
+        ASSERT_TRUE(game.RunUntil([] { return Mozak::I->Info().starts_with("Predmet"); }));
+        const float end = Clock::Time() + 7.6f;
+        int behindButtons = 0, frames = 0;
+        float widestBetween = 0;
+        ASSERT_TRUE(game.RunUntil([&] {
+            const Camera& camera = *Camera::Main();
+            const Vec2 screen = Ui::ScreenSize();
+            const Vec3 eye = camera.Position(), player = game.Player().Position();
+            const Vec3 sight = Normalized(Flat(player - eye));
+            const Vec3 offset = Flat(figure.Position() - eye);
+            const float along = Dot(offset, sight);
+            if (along > 0 && along < FlatDistance(player, eye) && figure.IsActive()) {
+                widestBetween = std::max(widestBetween, 0.8f - Length(offset - sight * along));
+            }
+            std::vector<Bounds> body;
+            std::optional<Rect> nameBox;
+            for (const Drawable* part : figure.GetAllInChildren<Drawable>()) {
+                const auto* text = dynamic_cast<const TextMesh*>(part);
+                if (!text || text->text != "MOZAK") {
+                    body.push_back(part->WorldBounds());
+                    continue;
+                }
+                const Vec3 at = camera.ToViewport(text->Owner().Position());
+                const Vec2 size =
+                    text->Extent() * figure.LocalScale().x / (camera.HalfExtent(Camera::ScreenAspect) * (2 * at.z));
+                if (at.z > camera.nearPlane) nameBox = Rect::Around(Vec2(at), size);
+            }
+            const std::optional<Rect> bodyBox = InView(camera, body);
+            bool covered = false;
+            for (const Rect& area : TouchControls::ButtonAreas()) {
+                const Rect button{area.x / screen.x, area.y / screen.y, area.width / screen.x, area.height / screen.y};
+                covered |= bodyBox && bodyBox->Overlaps(button);
+                covered |= nameBox && bodyBox && bodyBox->Overlaps({0, 0, 1, 1}) && nameBox->Overlaps(button);
+            }
+            if (figure.IsActive() && figure.LocalScale().x > 0.1f) {
+                ++frames;
+                behindButtons += covered;
+            }
+            return Clock::Time() > end;
+        }));
+        EXPECT_GT(frames, 0);
+        EXPECT_EQ(behindButtons, 0) << "frames of " << frames << " in which it lies behind a button";
+        EXPECT_LE(widestBetween, 0) << "between the camera and the player";
+        stage.Destroy();
+        ASSERT_TRUE(game.RunUntil([] { return Mozak::I->Info().starts_with("U blizini nema"); }));
+    }
 }
 
 TEST(Coach, ItLeadsTenMetresAlongTheRouteHoweverFarApartItsPointsAre) {
