@@ -289,7 +289,9 @@ TEST(HostSession, TellsTheLogOfRejectedMovesInALineAHurry) {
         for (const std::string& line : told) sum += MovesTold(line);
         EXPECT_EQ(sum, rejected) << perSecond;
         const int ana = host.Players().begin()->first;
-        if (sent == 1) EXPECT_EQ(told[0], fmt::format("odbačen sumnjiv pomak igrača {} (2000 m/s)", ana));
+        if (sent == 1) {
+            EXPECT_EQ(told[0], fmt::format("odbačen sumnjiv pomak igrača {} (2000 m/s)", ana));
+        }
     }
     // One who leaves in a hurry has it told before he goes.
     HostSession host({}, 0);
