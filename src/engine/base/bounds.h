@@ -50,6 +50,10 @@ struct Bounds {
                o.min.z <= max.z;
     }
     Bounds Grown(float margin) const { return {min - margin, max + margin}; }
+    /// One of the eight corners, 0 to 7: bit 0 picks the greater x, bit 1 the greater y and bit 2 the greater z.
+    Vec3 Corner(int index) const {
+        return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
+    }
 
     void Include(Vec3 point) { Include(Bounds{point, point}); }
     void Include(const Bounds& other) {

@@ -175,9 +175,7 @@ ShadowLayers::Texels ShadowLayers::Cover(const View& view, const Bounds& box) co
     const Mat4 projection = view.ViewProjection();
     Vec2 low{Infinity}, high{-Infinity};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z};
-        const Vec4 clip = projection * Vec4(point - view.position, 1);
+        const Vec4 clip = projection * Vec4(box.Corner(corner) - view.position, 1);
         const Vec2 texel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * static_cast<float>(_size);
         low = glm::min(low, texel);
         high = glm::max(high, texel);

@@ -306,9 +306,7 @@ std::optional<Rect> CoachFigure::BodyInView(const Camera& camera) const {
         if (part == _name.Get()) continue;
         const Bounds bounds = part->WorldBounds();
         for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                             corner & 4 ? bounds.max.z : bounds.min.z};
-            const Vec3 seen = camera.ToViewport(point);
+            const Vec3 seen = camera.ToViewport(bounds.Corner(corner));
             if (seen.z <= camera.nearPlane) return std::nullopt;
             low = glm::min(low, Vec2(seen));
             high = glm::max(high, Vec2(seen));

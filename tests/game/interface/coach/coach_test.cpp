@@ -30,6 +30,31 @@ void SwitchCoach(GameSession& game) {
     game.Step(2);
 }
 
+/// A new game with the coach on and the player alone on the stage; the coach's figure.
+Node& StageTheCoach(GameSession& game) {
+    Preferences::SetInt("mozak_on", 1);
+    game.Play();
+    game.PassTheIntro();
+    AddBlock(Above(Stage, -0.5f), {80, 1, 80});
+    game.Player().Teleport(Above(Stage, 0.1f), 0);
+    game.Step(2);
+    return *Scene::Find<CoachFigure>()->Owner().FindChild("MOZAK_duh");
+}
+
+/// Both bodies' half-widths, and a little more.
+constexpr float SightClearance = 0.8f;
+
+/// How far the figure stands within `SightClearance` of the line from the camera to the player, seen from above;
+/// 0 or less when it does not stand between them.
+float IntoTheSightLine(GameSession& game, const Node& figure) {
+    const Vec3 eye = Camera::Main()->Position(), player = game.Player().Position();
+    const Vec3 sight = Normalized(Flat(player - eye));
+    const Vec3 offset = Flat(figure.Position() - eye);
+    const float along = Dot(offset, sight);
+    if (along <= 0 || along >= FlatDistance(player, eye) || !figure.IsActive()) return 0;
+    return SightClearance - Length(offset - sight * along);
+}
+
 TEST(Coach, ItsKeyWorksOutsideMenusAndTheChoiceIsKept) {
     GameSession game;
     game.Play();
@@ -86,15 +111,8 @@ TEST(Coach, ItActsOutWhatIsNearOnThisFloorAndOtherwiseLeads) {
 }
 
 TEST(Coach, ItsFigureWalksUpToTheThingAroundTheCamerasLineToThePlayerWithItsNameWholeOnTheScreen) {
-    constexpr float Clearance = 0.8f;  ///< Both bodies' half-widths, and a little more.
     GameSession game;
-    Preferences::SetInt("mozak_on", 1);
-    game.Play();
-    game.PassTheIntro();
-    AddBlock(Above(Stage, -0.5f), {80, 1, 80});
-    game.Player().Teleport(Above(Stage, 0.1f), 0);
-    game.Step(2);
-    Node& figure = *Scene::Find<CoachFigure>()->Owner().FindChild("MOZAK_duh");
+    Node& figure = StageTheCoach(game);
     const TextMesh* name = nullptr;
     for (const TextMesh* text : figure.GetAllInChildren<TextMesh>()) {
         if (text->text == "MOZAK") name = text;
@@ -114,13 +132,7 @@ TEST(Coach, ItsFigureWalksUpToTheThingAroundTheCamerasLineToThePlayerWithItsName
         float lastScale = 0;  // It starts over from where it had shrunk to nothing.
         ASSERT_TRUE(game.RunUntil([&] {
             const Camera& camera = *Camera::Main();
-            const Vec3 eye = camera.Position(), player = game.Player().Position();
-            const Vec3 sight = Normalized(Flat(player - eye));
-            const Vec3 offset = Flat(figure.Position() - eye);
-            const float along = Dot(offset, sight);
-            if (along > 0 && along < FlatDistance(player, eye) && figure.IsActive()) {
-                widestBetween = std::max(widestBetween, Clearance - Length(offset - sight * along));
-            }
+            widestBetween = std::max(widestBetween, IntoTheSightLine(game, figure));
             farthest = std::max(farthest, FlatDistance(figure.Position(), Stage + thing));
             if (lastScale > 0.5f) fastest = std::max(fastest, FlatDistance(figure.Position(), last) / Clock::Delta());
             last = figure.Position();
@@ -151,9 +163,7 @@ std::optional<Rect> InView(const Camera& camera, const std::vector<Bounds>& part
     Vec2 low{Infinity}, high{-Infinity};
     for (const Bounds& bounds : parts) {
         for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 seen =
-                camera.ToViewport({corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                                   corner & 4 ? bounds.max.z : bounds.min.z});
+            const Vec3 seen = camera.ToViewport(bounds.Corner(corner));
             if (seen.z <= camera.nearPlane) return std::nullopt;
             low = glm::min(low, Vec2(seen));
             high = glm::max(high, Vec2(seen));
@@ -165,13 +175,7 @@ std::optional<Rect> InView(const Camera& camera, const std::vector<Bounds>& part
 TEST(Coach, OnATouchScreenItsFigureAndItsNameKeepClearOfTheButtons) {
     Platform::SetArguments({"igra", "--touch"});
     GameSession game;
-    Preferences::SetInt("mozak_on", 1);
-    game.Play();
-    game.PassTheIntro();
-    AddBlock(Above(Stage, -0.5f), {80, 1, 80});
-    game.Player().Teleport(Above(Stage, 0.1f), 0);
-    game.Step(2);
-    Node& figure = *Scene::Find<CoachFigure>()->Owner().FindChild("MOZAK_duh");
+    Node& figure = StageTheCoach(game);
 
     // Things at the bottom right of the view, where the figure would stand behind the buttons, and beside the camera.
     for (const Vec3& thing : {Vec3{1.5f, 0.3f, -2.5f}, Vec3{2.5f, 0.3f, 1}}) {
@@ -185,13 +189,7 @@ TEST(Coach, OnATouchScreenItsFigureAndItsNameKeepClearOfTheButtons) {
         ASSERT_TRUE(game.RunUntil([&] {
             const Camera& camera = *Camera::Main();
             const Vec2 screen = Ui::ScreenSize();
-            const Vec3 eye = camera.Position(), player = game.Player().Position();
-            const Vec3 sight = Normalized(Flat(player - eye));
-            const Vec3 offset = Flat(figure.Position() - eye);
-            const float along = Dot(offset, sight);
-            if (along > 0 && along < FlatDistance(player, eye) && figure.IsActive()) {
-                widestBetween = std::max(widestBetween, 0.8f - Length(offset - sight * along));
-            }
+            widestBetween = std::max(widestBetween, IntoTheSightLine(game, figure));
             std::vector<Bounds> body;
             std::optional<Rect> nameBox;
             for (const Drawable* part : figure.GetAllInChildren<Drawable>()) {
