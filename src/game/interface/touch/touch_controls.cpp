@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "game/core/flow/startup_gate.h"
 #include "game/core/settings/controls.h"
@@ -61,6 +60,7 @@ TouchControls& TouchControls::Create(Hud& hud) {
     auto& controls = hud.Root().Add<TouchControls>("MobilneKontrole", hud);
     controls.Stretch().SendToBack();
     controls.Build();
+    _current = controls;
     return controls;
 }
 
@@ -68,9 +68,8 @@ TouchControls::TouchControls(Hud& hud) : _hud(hud) {}
 
 std::vector<Rect> TouchControls::ButtonAreas() {
     std::vector<Rect> areas;
-    for (TouchControls* controls : Scene::FindAll<TouchControls>()) {
-        for (Button* button : controls->Owner().GetAllInChildren<Button>()) areas.push_back(button->ScreenBounds());
-    }
+    if (!_current) return areas;
+    for (Button* button : _current->Owner().GetAllInChildren<Button>()) areas.push_back(button->ScreenBounds());
     return areas;
 }
 

@@ -30,6 +30,9 @@ public:
     static std::vector<Rect> ButtonAreas();
 
 private:
+    /// The game scene's, found without a walk through the scene; empty once they are gone.
+    static inline Ref<TouchControls> _current;
+
     struct HeldFinger {
         int id;
         Vec2 point;  ///< In canvas units: where the stick's finger came down, or where the view's last was.
