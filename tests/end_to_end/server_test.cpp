@@ -101,12 +101,14 @@ TEST_F(RealServer, TellsAStrangerAFewThingsASecondAndALogLineAHurryOfJumps) {
     constexpr int Sent = 2000;
     for (int i = 0; i < Sent; ++i) stranger.Send(i % 2 ? "INFO?" : "HELLO|2|Iva|laž");
     for (int i = 0; i < Sent; ++i) ana.Send(fmt::format("STATE|2|{}.00|0.00|2.00|90.0|run|4.20|0.00|1", i % 2 * 900));
+    // Once the hurry is told, the flood is over: what comes after it is not lost among datagrams that a busy machine
+    // drops.
+    EXPECT_TRUE(server.AwaitOutput("[SERVER] odbačeni sumnjivi pomaci igrača 2 (Ana): "));
     ana.Send("CHAT|2|   ");
     ana.Send("CHAT|2|gotovo");
     EXPECT_EQ(edo.Await("CHAT"), "CHAT|2|gotovo");
     // Eight at once, and three a second for as long as the flood took to arrive.
     EXPECT_LT(stranger.TakeArrived().size(), 50u);
-    EXPECT_TRUE(server.AwaitOutput("[SERVER] odbačeni sumnjivi pomaci igrača 2 (Ana): "));
     EXPECT_EQ(Count(server.Output(), "sumnjiv"), 1);
     EXPECT_EQ(Count(server.Output(), "[SERVER] chat Ana: "), 1);
 }
