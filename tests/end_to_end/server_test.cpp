@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 
 #include "engine/base/text.h"
 #include "support/peer.h"
@@ -148,6 +149,20 @@ TEST_F(RealServer, KeepsItsPortFromASecondOneAndSaysGoodbyeWhenTerminated) {
     server.Signal(SIGTERM);
     EXPECT_EQ(ana.Next(), "BYE|1");
     EXPECT_EQ(server.Wait(), 0);
+}
+
+TEST(RealGame, AServerSaysGoodbyeAndEndsCleanlyOnAHangUpAsOnATermination) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        const int port = FreePort();
+        Process server({Built("MorvenaTrusa"), "-server", "-port", std::to_string(port)}, NoDisplay);
+        ASSERT_TRUE(server.AwaitOutput("radi na UDP portu"));
+        Peer ana(port);
+        ana.Send("HELLO|2|Ana");
+        ASSERT_EQ(ana.Next(), "WELCOME|2");
+        server.Signal(signal);
+        EXPECT_EQ(ana.Await("BYE"), "BYE|1") << strsignal(signal);
+        EXPECT_EQ(server.Wait(), 0) << strsignal(signal);
+    }
 }
 
 TEST(RealGame, AServerMissesNoDeviceAndStopsCleanlyAsSoonAsItHasStarted) {

@@ -56,9 +56,10 @@ void EndSoonAfterSignals() {
     }).detach();
 }
 
+/// A hang-up is what a server started over a remote shell gets when that terminal closes: it too ends in order.
 void QuitOnSignals() {
     EndSoonAfterSignals();
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         std::signal(signal, [](int) {
             Application::Quit();
             sem_post(&signalled);

@@ -34,7 +34,7 @@ public:
     Application(const Application&) = delete;
     ~Application();
 
-    /// Loads a scene and runs frames until `Quit`, a closed window, SIGINT or SIGTERM. Returns the exit code.
+    /// Loads a scene and runs frames until `Quit`, a closed window, SIGINT, SIGTERM or SIGHUP. Returns the exit code.
     int Run(std::string_view firstScene);
 
     /// Runs one frame, for those who drive the loop themselves.
