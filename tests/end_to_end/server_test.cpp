@@ -13,6 +13,15 @@ namespace {
 const std::vector<std::string> NoDisplay{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
                                          "XDG_RUNTIME_DIR=/nonexistent"};
 
+/// The command with its standard output read by `head -n 1`, which leaves once it has its line, as a keeper's
+/// `| head -n 1` does. The output then says `ReaderGone`.
+std::vector<std::string> ReadByAHeadThatLeaves(std::vector<std::string> command) {
+    command.insert(command.begin(),
+                   {"bash", "-c", R"(exec "$@" > >(head -n 1; exec 0<&-; echo čitač otišao))", "bash"});
+    return command;
+}
+constexpr std::string_view ReaderGone = "čitač otišao";
+
 int Count(std::string_view text, std::string_view part) {
     int count = 0;
     for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + part.size())) ++count;
@@ -163,6 +172,21 @@ TEST(RealGame, AServerSaysGoodbyeAndEndsCleanlyOnAHangUpAsOnATermination) {
         EXPECT_EQ(ana.Await("BYE"), "BYE|1") << strsignal(signal);
         EXPECT_EQ(server.Wait(), 0) << strsignal(signal);
     }
+}
+
+TEST(RealGame, AServerWhoseLogReaderHasGoneServesOnAndEndsCleanly) {
+    const int port = FreePort();
+    Process server(ReadByAHeadThatLeaves({Built("MorvenaTrusa"), "-server", "-port", std::to_string(port)}), NoDisplay);
+    ASSERT_TRUE(server.AwaitOutput("radi na UDP portu"));
+    ASSERT_TRUE(server.AwaitOutput(ReaderGone));
+    Peer ana(port), edo(port);
+    ana.Send("HELLO|2|Ana");
+    ASSERT_EQ(ana.Next(), "WELCOME|2");
+    edo.Send("HELLO|2|Edo");  // after the line that tells of Ana
+    EXPECT_EQ(ana.Await("PLAYER|3"), "PLAYER|3|Edo");
+    server.Signal(SIGTERM);
+    EXPECT_EQ(ana.Await("BYE"), "BYE|1");
+    EXPECT_EQ(server.Wait(), 0);
 }
 
 TEST(RealGame, AServerMissesNoDeviceAndStopsCleanlyAsSoonAsItHasStarted) {

@@ -20,6 +20,7 @@ constexpr size_t MostOutputBytes = 256 << 20;
 [[noreturn]] void Become(std::vector<std::string> command, std::vector<std::string> environment,
                          const std::filesystem::path& output) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    std::signal(SIGPIPE, SIG_DFL);  // as a shell starts it, whatever this process chose for itself
     const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     dup2(file, STDOUT_FILENO);
     dup2(file, STDERR_FILENO);

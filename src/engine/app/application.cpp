@@ -73,6 +73,8 @@ Application::Application(const Options& options) : _pacer(options.step) {
     Heap::Configure();
     requestedExitCode = StillRunning;
     Files::RemoveAbandonedTemporaries(Paths::User());
+    // A reader of the log that has gone, as `| head` does, makes each line fail to be written; it must not end us.
+    std::signal(SIGPIPE, SIG_IGN);
     // Before the window, which is slow to open. Whoever steps the clock drives the loop too, and would never look.
     if (options.step == 0) QuitOnSignals();
     Ui::SetScreenSize(options.size);
