@@ -189,6 +189,21 @@ TEST(RealGame, AServerWhoseLogReaderHasGoneServesOnAndEndsCleanly) {
     EXPECT_EQ(server.Wait(), 0);
 }
 
+TEST(RealGame, TheServerScriptFindsTheGameThroughAnyLinkToIt) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder links;
+    const fs::path script = Built("PokreniServer.sh");
+    fs::create_directories(links.Path() / "bin");
+    fs::create_symlink(script, links.Path() / "server");
+    fs::create_symlink(fs::relative(script, links.Path() / "bin"), links.Path() / "bin" / "server");
+    fs::create_symlink("../server", links.Path() / "bin" / "again");
+    for (const std::string_view link : {"server", "bin/server", "bin/again"}) {
+        Process server({(links.Path() / link).string(), "--help"}, NoDisplay);
+        EXPECT_EQ(server.Wait(), 0) << link << ": " << server.Output();
+        EXPECT_TRUE(Text::Contains(server.Output(), "-password TEKST")) << link;
+    }
+}
+
 TEST(RealGame, AServerMissesNoDeviceAndStopsCleanlyAsSoonAsItHasStarted) {
     Process server({Built("MorvenaTrusa"), "-server", "-port", std::to_string(FreePort())}, NoDisplay);
     ASSERT_TRUE(server.AwaitOutput("radi na UDP portu"));
