@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <variant>
 
 #include "engine/base/files.h"
@@ -23,8 +24,10 @@ using Values = std::map<std::string, Value, std::less<>>;
 std::optional<Values> loaded;
 Values changes;  ///< What was set here since the file was last written.
 
+/// Empty when there is no per-user folder: the preferences then live in memory only.
 std::filesystem::path FilePath() {
-    return Paths::User() / "preferences.json";
+    const std::filesystem::path folder = Paths::User();
+    return folder.empty() ? folder : folder / "preferences.json";
 }
 
 template <class Number>
@@ -46,7 +49,7 @@ std::optional<Values> Parse(const std::string& text) {
 }
 
 Values ReadFile() {
-    if (!Files::Exists(FilePath())) return {};
+    if (FilePath().empty() || !Files::Exists(FilePath())) return {};
     if (std::optional<Values> values = Parse(Files::Read(FilePath(), MostBytes).value_or("")))
         return std::move(*values);
 
@@ -84,6 +87,12 @@ std::string Format(const Values& values) {
     return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 
+void WarnOfNoFolder() {
+    static bool told = false;
+    if (!std::exchange(told, true))
+        Log::Warning("The preferences last only this run: there is no home folder to keep them");
+}
+
 }  // namespace
 
 int Preferences::GetInt(std::string_view key, int fallback) {
@@ -112,6 +121,7 @@ void Preferences::SetText(std::string_view key, std::string_view value) {
 
 void Preferences::Flush() {
     if (changes.empty()) return;
+    if (FilePath().empty()) return WarnOfNoFolder();
     // A server and a game may run side by side, so ours go on top of what the file holds by now. A merge only adds.
     Values values = changes;
     values.merge(ReadFile());

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
+#include <vector>
 
 namespace mt {
 namespace fs = std::filesystem;
@@ -86,6 +88,19 @@ fs::path FromEnvironment(const char* name) {
     return value ? value : "";
 }
 
+/// The home folder that the system's user database gives this process's account; empty when it gives none.
+fs::path AccountHome() {
+    constexpr std::size_t MostBytes = 1 << 20;
+    passwd entry{};
+    passwd* found = nullptr;
+    for (std::vector<char> buffer(1 << 12); buffer.size() <= MostBytes; buffer.resize(buffer.size() * 2)) {
+        const int error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found);
+        if (error == ERANGE) continue;
+        return error == 0 && found && found->pw_dir ? found->pw_dir : "";
+    }
+    return {};
+}
+
 }  // namespace
 
 fs::path Paths::Program() {
@@ -102,8 +117,12 @@ void Paths::SetData(const fs::path& folder) {
 }
 
 fs::path Paths::User() {
-    const fs::path dataHome = FromEnvironment("XDG_DATA_HOME");
-    return (dataHome.is_absolute() ? dataHome : FromEnvironment("HOME") / ".local/share") / FolderName;
+    // A relative folder would follow wherever the game was started, and the saves would seem lost from elsewhere.
+    if (const fs::path dataHome = FromEnvironment("XDG_DATA_HOME"); dataHome.is_absolute())
+        return dataHome / FolderName;
+    fs::path home = FromEnvironment("HOME");
+    if (!home.is_absolute()) home = AccountHome();
+    return home.is_absolute() ? home / ".local/share" / FolderName : fs::path{};
 }
 
 bool Paths::IsWithin(const fs::path& folder, const fs::path& path) {

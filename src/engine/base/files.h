@@ -14,7 +14,9 @@ std::filesystem::path Program();
 /// The resource folders: `share/morvena-trusa` beside the executable's folder, unless `SetData` chose another.
 std::filesystem::path Data();
 void SetData(const std::filesystem::path& folder);
-/// Saves and preferences: `$XDG_DATA_HOME/morvena-trusa`. The first write makes it.
+/// Saves and preferences: `$XDG_DATA_HOME/morvena-trusa`, else `.local/share/morvena-trusa` in `$HOME`, else in the
+/// home folder that the system keeps for the account; only an absolute one counts. The first write makes it. Empty
+/// when there is none: then nothing lasts beyond the run, and nothing is written below the working folder instead.
 std::filesystem::path User();
 /// Whether `path`, with every link along it followed, names `folder` or something inside it. A data file that names
 /// another file may name only one within the game's own folders: a link that leads out counts as outside.

@@ -2,14 +2,38 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 namespace mt {
+namespace {
+
+/// Sets a variable of the environment, or unsets it when given none, and puts it back as it was when it goes.
+class Variable {
+public:
+    Variable(const char* name, const std::optional<std::string>& value) : _name(name) {
+        if (const char* was = std::getenv(name)) _was = was;
+        Set(value);
+    }
+    Variable(const Variable&) = delete;
+    ~Variable() { Set(_was); }
+
+private:
+    void Set(const std::optional<std::string>& value) const {
+        value ? setenv(_name, value->c_str(), 1) : unsetenv(_name);
+    }
+
+    const char* _name;
+    std::optional<std::string> _was;
+};
+
+}  // namespace
 
 TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFileWholeAndNoLitter) {
     const std::filesystem::path path = Paths::User() / "slot";
@@ -74,6 +98,28 @@ TEST(Paths, WhatLiesWithinAFolderIsJudgedWithItsLinksFollowed) {
         {"/etc/passwd", false},
     };
     for (const auto& [path, within] : cases) EXPECT_EQ(Paths::IsWithin(data, path), within) << path;
+}
+
+TEST(Paths, TheUserFolderIsTheSameWhereverTheGameIsStartedFrom) {
+    const passwd* account = getpwuid(getuid());
+    ASSERT_TRUE(account && std::filesystem::path(account->pw_dir).is_absolute()) << "an account that the system knows";
+    const std::filesystem::path ofTheAccount = std::filesystem::path(account->pw_dir) / ".local/share/morvena-trusa";
+    const struct {
+        std::optional<std::string> dataHome, home;
+        std::filesystem::path folder;
+    } cases[] = {
+        {"/podaci", "/home/ana", "/podaci/morvena-trusa"},
+        {"podaci", "/home/ana", "/home/ana/.local/share/morvena-trusa"},
+        {{}, "/home/ana", "/home/ana/.local/share/morvena-trusa"},
+        {{}, {}, ofTheAccount},
+        {"", "", ofTheAccount},
+        {"podaci", "ana", ofTheAccount},
+        {{}, ".", ofTheAccount},
+    };
+    for (const auto& [dataHome, home, folder] : cases) {
+        const Variable dataHomeIs("XDG_DATA_HOME", dataHome), homeIs("HOME", home);
+        EXPECT_EQ(Paths::User(), folder) << dataHome.value_or("(none)") << ", " << home.value_or("(none)");
+    }
 }
 
 TEST(Files, TemporariesOfAProcessThatEndedAreRemovedAndThoseOfARunningOneStay) {

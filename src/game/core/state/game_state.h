@@ -115,6 +115,7 @@ public:
     static std::string ActiveObjectiveHint();
 
     // Save slots, numbered from 1.
+    /// Empty when there is no per-user folder; every slot is then empty and no save is written.
     static std::filesystem::path SlotPath(int slot);
     /// Tells the player the outcome. A failure leaves the slot's old file whole.
     static bool Save(int slot, Vec3 position, float yaw);

@@ -76,6 +76,7 @@ std::string EncodeNow(const SaveData& data) {
 
 /// Returns what went wrong, or nothing.
 std::string WriteSlot(int slot, const SaveData& data) {
+    if (GameState::SlotPath(slot).empty()) return "There is no home folder to save in";
     try {
         return Files::Write(GameState::SlotPath(slot), EncodeNow(data));
     } catch (const std::exception& error) {
@@ -114,7 +115,8 @@ std::vector<KS> LoadedQuests(const std::vector<KS>& saved) {
 }  // namespace
 
 std::filesystem::path GameState::SlotPath(int slot) {
-    return Paths::User() / fmt::format("pozicija_{}.save", slot);
+    const std::filesystem::path folder = Paths::User();
+    return folder.empty() ? folder : folder / fmt::format("pozicija_{}.save", slot);
 }
 
 bool GameState::Save(int slot, Vec3 position, float yaw) {

@@ -2,13 +2,16 @@
 // process.
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
 
+#include "engine/app/preferences.h"
 #include "engine/base/files.h"
 #include "game/core/state/game_state.h"
+#include "support/messages.h"
 
 namespace mt {
 namespace {
@@ -44,6 +47,25 @@ protected:
         if (geteuid() == 0 && setuid(Nobody) != 0) std::abort();
     }
 
+    /// An account that the system does not know, with no home folder in its environment, started in `folder`.
+    static void BecomeAnAccountWithNoHome(const fs::path& folder) {
+        uid_t unknown = 40000;
+        while (getpwuid(unknown)) ++unknown;
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("HOME");
+        if (chdir(folder.c_str()) != 0 || setuid(unknown) != 0) std::abort();
+    }
+
+    /// Refused when the save is refused with the game's message while a preference lasts for the run.
+    [[noreturn]] static void SaveAndChooseAndExit() {
+        const Messages heard;
+        Preferences::SetInt("proba", 5);
+        Preferences::Flush();
+        const bool kept = Preferences::GetInt("proba") == 5;
+        const bool refused = !GameState::Save(Slot, {}, 0) && heard.Heard("Greška: nije moguće sačuvati igru.");
+        _exit(kept && refused ? Refused : 0);
+    }
+
     static rlim_t SlotBytes() { return fs::file_size(GameState::SlotPath(Slot)); }
     static int SavedMoney() { return GameState::ReadSlot(Slot).data.value_or(SaveData{}).money; }
 };
@@ -69,6 +91,16 @@ TEST_F(SaveMishaps, AReadOnlyFolderRefusesTheSaveAndLeavesTheOldGame) {
     EXPECT_EXIT((GiveUpRoot(), SaveAndExit()), testing::ExitedWithCode(Refused), "");
     EXPECT_EQ(SavedMoney(), OldMoney);
     fs::permissions(Paths::User(), fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(SaveMishaps, WithNoHomeFolderTheSaveIsRefusedAndNothingIsWrittenWhereTheGameWasStarted) {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can become an account that the system does not know.";
+    const TemporaryFolder started;
+    fs::permissions(started.Path(), fs::perms::all);  // open to anybody, so that a stray write would land there
+    EXPECT_EXIT((BecomeAnAccountWithNoHome(started.Path()), SaveAndChooseAndExit()), testing::ExitedWithCode(Refused),
+                "");
+    EXPECT_TRUE(fs::is_empty(started.Path()));
+    EXPECT_EQ(SavedMoney(), OldMoney);
 }
 
 }  // namespace
