@@ -101,9 +101,10 @@ TEST(Paths, WhatLiesWithinAFolderIsJudgedWithItsLinksFollowed) {
 }
 
 TEST(Paths, TheUserFolderIsTheSameWhereverTheGameIsStartedFrom) {
+    // What the system keeps for the account: with no home folder there, nothing is kept.
     const passwd* account = getpwuid(getuid());
-    ASSERT_TRUE(account && std::filesystem::path(account->pw_dir).is_absolute()) << "an account that the system knows";
-    const std::filesystem::path ofTheAccount = std::filesystem::path(account->pw_dir) / ".local/share/morvena-trusa";
+    const std::filesystem::path kept = account ? account->pw_dir : "";
+    const std::filesystem::path ofTheAccount = kept.is_absolute() ? kept / ".local/share/morvena-trusa" : "";
     const struct {
         std::optional<std::string> dataHome, home;
         std::filesystem::path folder;
