@@ -92,14 +92,18 @@ bool IsInTheWorld(Vec3 position) {
     return std::max(std::abs(position.x), std::abs(position.z)) <= Landscape::Half;
 }
 
-/// Known items with a count above zero, limited; of an id given twice the last such count counts.
+/// Known items with a count above zero, limited, each where its id first comes; of an id given twice the last such
+/// count counts.
 std::vector<KV> LoadedInventory(const std::vector<KV>& saved) {
-    std::map<std::string, int, std::less<>> counts;
-    for (const auto& [id, count] : saved) {
-        if (ItemDB::Find(id) && count > 0) counts[id] = std::min(count, MostOfOneItem);
-    }
     std::vector<KV> inventory;
-    for (const auto& [id, count] : counts) inventory.push_back({id, count});
+    std::map<std::string_view, std::size_t, std::less<>> places;
+    for (const auto& [id, count] : saved) {
+        if (!ItemDB::Find(id)) continue;
+        const auto [place, added] = places.try_emplace(id, inventory.size());
+        if (added) inventory.push_back({id, 0});
+        if (count > 0) inventory[place->second].v = std::min(count, MostOfOneItem);
+    }
+    std::erase_if(inventory, [](const KV& entry) { return entry.v == 0; });
     return inventory;
 }
 

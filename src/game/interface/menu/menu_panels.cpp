@@ -30,7 +30,7 @@ std::string Describe(const SlotInfo& slot) {
     return slot.error.empty() ? "prazno" : slot.error;
 }
 
-/// As a load would give them.
+/// In saved order, with the counts that a load would give them.
 void ListItems(Widget& list, const SaveData& data) {
     const std::vector<KV> inventory = GameState::AsLoaded(data).inventory;
     if (inventory.empty()) UiKit::Label(list, "Prazno.", 18);
