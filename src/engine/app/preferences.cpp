@@ -66,10 +66,15 @@ Values& Store() {
     return *loaded;
 }
 
+const Value* Find(std::string_view key) {
+    const auto found = Store().find(key);
+    return found == Store().end() ? nullptr : &found->second;
+}
+
 template <class T>
 T Get(std::string_view key, T fallback) {
-    const auto found = Store().find(key);
-    const T* value = found == Store().end() ? nullptr : std::get_if<T>(&found->second);
+    const Value* found = Find(key);
+    const T* value = found ? std::get_if<T>(found) : nullptr;
     return value ? *value : fallback;
 }
 
@@ -100,6 +105,9 @@ int Preferences::GetInt(std::string_view key, int fallback) {
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
+    // Whoever edits the file by hand writes 0 where the game wrote 0.0; they mean the same.
+    const Value* found = Find(key);
+    if (const int* whole = found ? std::get_if<int>(found) : nullptr) return static_cast<float>(*whole);
     return Get(key, fallback);
 }
 

@@ -6,7 +6,8 @@
 namespace mt {
 
 /// Integers, reals and texts that last between runs, in one file of the per-user folder, which is read on first use.
-/// A key that is missing or holds another type gives the fallback. A damaged file gives a warning and is kept aside.
+/// A key that is missing or holds another type gives the fallback, except that a whole number is also a real. A
+/// damaged file gives a warning and is kept aside.
 /// Without a per-user folder they last only as long as the process.
 class Preferences {
 public:

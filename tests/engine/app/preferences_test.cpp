@@ -30,6 +30,8 @@ TEST(Preferences, KeepTheirValuesAndTypesBetweenRuns) {
     EXPECT_EQ(Preferences::GetFloat("whole"), 1);
     EXPECT_EQ(Preferences::GetText("name"), "Žirko\n\"|");
     EXPECT_EQ(Preferences::GetInt("whole", 7), 7);
+    EXPECT_EQ(Preferences::GetFloat("count"), -3);
+    EXPECT_EQ(Preferences::GetFloat("name", 7), 7);
 }
 
 TEST(Preferences, WritingLeavesWhatAnotherProcessHasStoredMeanwhile) {

@@ -82,8 +82,9 @@ constexpr std::array<StoredSetting, 19> StoredSettings{{
     {"online_ip", &Settings::OnlineIp},
 }};
 
-/// What the settings window's controls offer. A stored value beyond them could make the game unusable in a way the
-/// window cannot show or put right (an interface scaled past the screen), so it is brought within them.
+/// The settings window's ranges. A stored value beyond them could make the game unusable in a way the window cannot
+/// show or put right (an interface scaled past the screen), so it is brought within them. Any other stored value keeps
+/// its meaning, though no button offers it: the window then marks none.
 struct Range {
     float least, greatest;
 };
@@ -91,7 +92,9 @@ constexpr Range SensitivityRange{0.03f, 0.6f};
 constexpr Range VolumeRange{0, 1};
 constexpr Range UiScaleRange{0.75f, 1.5f};
 constexpr Range RenderScaleRange{0.75f, 1.5f};
-constexpr std::array FrameRateChoices{30, 60, 120, 0};
+/// A target frame rate below this would make the game too slow to put right; 0 or less is no limit.
+constexpr int LeastFrameRate = 10;
+/// The sample counts that the renderer takes; on a device that offers fewer it uses the most that it has.
 constexpr std::array SampleChoices{1, 2, 4, 8};
 
 /// The keys that the player chose, by action.
@@ -141,37 +144,26 @@ void Limit(int& value, std::span<const int> choices, int otherwise) {
     if (std::ranges::find(choices, value) == choices.end()) value = otherwise;
 }
 
-/// The window offers the display's own size and the display's modes.
-void LimitResolution() {
-    const Int2 chosen{Settings::ResW, Settings::ResH};
-    const std::vector<Int2> modes = Display::Modes();
-    if (chosen == Int2{0, 0} || std::ranges::find(modes, chosen) != modes.end()) return;
-    if (modes.empty() && chosen.x > 0 && chosen.y > 0) return;  // no display to ask yet: it cannot be told
-    Settings::ResW = Settings::ResH = 0;
-}
-
 /// The fields that a control limits, as they were before the stored values were read.
 struct Defaults {
     float sensitivity = Settings::Sensitivity;
     std::array<float, 4> volumes{Settings::VolMaster, Settings::VolMusic, Settings::VolSfx, Settings::VolVoice};
     int quality = Settings::Quality;
-    int fpsLimit = Settings::FpsLimit;
     float uiScale = Settings::UiScale;
     float renderScale = Settings::RenderScale;
     int msaa = Settings::Msaa;
 };
 
-/// Within the controls; what no control offers gives way to the default.
+/// Within the ranges; what is not a number, or not a count that the renderer takes, gives way to the default.
 void LimitToTheControls(const Defaults& before) {
     Limit(Settings::Sensitivity, SensitivityRange, before.sensitivity);
     const std::array volumes{&Settings::VolMaster, &Settings::VolMusic, &Settings::VolSfx, &Settings::VolVoice};
     for (size_t i = 0; i < volumes.size(); ++i) Limit(*volumes[i], VolumeRange, before.volumes[i]);
     if (Settings::Quality < LowQuality || Settings::Quality > CustomQuality) Settings::Quality = before.quality;
-    Limit(Settings::FpsLimit, FrameRateChoices, before.fpsLimit);
+    if (Settings::FpsLimit > 0) Settings::FpsLimit = std::max(Settings::FpsLimit, LeastFrameRate);
     Limit(Settings::UiScale, UiScaleRange, before.uiScale);
     Limit(Settings::RenderScale, RenderScaleRange, before.renderScale);
     Limit(Settings::Msaa, SampleChoices, before.msaa);
-    LimitResolution();
 }
 
 void LoadBindings() {

@@ -1,6 +1,5 @@
 #include "game/core/state/save_data.h"
 
-#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <limits>
@@ -25,12 +24,6 @@ constexpr const char* NoRecord = "Podaci nisu ispravni.";
 
 /// Far beyond our own three levels. Copying and comparing JSON recurses, so a file must not choose the depth.
 constexpr int MaxNesting = 32;
-
-/// The game writes its local time as "yyyy-MM-dd HH:mm:ss"; 0 stands for a digit.
-constexpr std::string_view TimestampShape = "0000-00-00 00:00:00";
-/// Far beyond the world's towns and the hub's places, and their longest name. The list is shown whole.
-constexpr std::size_t MostPlaces = 512;
-constexpr std::size_t LongestPlace = 64;
 
 struct SaveWrapper {
     int version = 0;
@@ -145,19 +138,6 @@ ReadJson Parse(std::string_view text) {
     return ReadJson::parse(text);
 }
 
-/// A field that the slot list shows is as the game writes it. Missing, it keeps its default.
-bool IsTimestamp(std::string_view text) {
-    if (text.empty()) return true;
-    const auto matches = [](char shape, char c) { return shape == '0' ? c >= '0' && c <= '9' : c == shape; };
-    return std::ranges::equal(TimestampShape, text, matches);
-}
-
-/// The character sheet lists the discovered places.
-bool ArePlaces(const std::vector<std::string>& places) {
-    return places.size() <= MostPlaces &&
-           std::ranges::all_of(places, [](const std::string& place) { return place.size() <= LongestPlace; });
-}
-
 SlotInfo Refused(const char* error) {
     return {.exists = true, .error = error};
 }
@@ -166,7 +146,7 @@ SlotInfo DecodeOrThrow(std::string_view file) {
     if (file.size() > SaveFormat::MostBytes) return Refused(Damaged);
     SaveWrapper envelope;
     Read(Parse(file), envelope);
-    if (envelope.data.empty() || !IsTimestamp(envelope.timestamp)) return Refused(Damaged);
+    if (envelope.data.empty()) return Refused(Damaged);
     if (Text::Md5(envelope.data) != envelope.checksum) return Refused(WrongChecksum);
     if (envelope.version > SaveFormat::Version) return Refused(TooNew);
 
@@ -174,7 +154,6 @@ SlotInfo DecodeOrThrow(std::string_view file) {
     if (record.is_null()) return Refused(NoRecord);
     SaveData data;
     Read(record, data);
-    if (!ArePlaces(data.discovered)) return Refused(Damaged);
     return {.exists = true, .ok = true, .timestamp = envelope.timestamp, .unix = envelope.unix, .data = data};
 }
 
@@ -188,6 +167,10 @@ std::string SaveFormat::Encode(const SaveData& data, std::string_view timestamp,
                                .checksum = Text::Md5(text),
                                .data = text};
     return Write(envelope).dump();
+}
+
+std::string SaveFormat::ShownTimestamp(std::string_view timestamp) {
+    return Text::Cut(timestamp, TimestampCharacters);
 }
 
 SlotInfo SaveFormat::Decode(std::string_view file) {

@@ -74,9 +74,14 @@ constexpr std::size_t MostBytes = 1 << 20;
 /// Throws for a record that could not be read back (a real that is not finite, a text that is not UTF-8).
 std::string Encode(const SaveData& data, std::string_view timestamp, std::int64_t unix);
 
-/// Never throws: a file that cannot be used comes back with the reason. A field that the game shows as it stands (the
-/// time stamp, the discovered places) and that is not as the game writes it makes the file damaged.
+/// Never throws: a file that cannot be used comes back with the reason. The time stamp may be any text; only the
+/// checksum tells whether the record is whole.
 SlotInfo Decode(std::string_view file);
+
+/// As long as the stamp that the game writes, "yyyy-MM-dd HH:mm:ss". A longer one is cut to it where it is shown.
+constexpr int TimestampCharacters = 19;
+/// The time stamp as the slot lists show it: its first `TimestampCharacters` characters, never part of one.
+std::string ShownTimestamp(std::string_view timestamp);
 
 }  // namespace SaveFormat
 

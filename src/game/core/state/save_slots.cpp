@@ -10,6 +10,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "game/core/state/game_state.h"
 #include "game/core/state/item_db.h"
 #include "game/places/interiors/interior.h"
@@ -20,6 +21,9 @@ namespace {
 
 /// Out of reach in play. It leaves room to count on, whatever a save file claims.
 constexpr int MostOfOneItem = 1'000'000;
+/// Far beyond the world's towns and the hub's places, and their longest name. The character sheet lists them all.
+constexpr std::size_t MostPlaces = 512;
+constexpr int LongestPlace = 64;
 
 /// In the order of `QuestState`.
 constexpr std::array<std::string_view, 5> QuestStateNames{"Zakljucana", "Dostupna", "Aktivna", "Zavrsena",
@@ -89,14 +93,18 @@ bool IsInTheWorld(Vec3 position) {
     return std::max(std::abs(position.x), std::abs(position.z)) <= Landscape::Half;
 }
 
-/// Known items with a count above zero, limited; of an id given twice the last such count counts.
+/// Known items with a count above zero, limited, each where its id first comes; of an id given twice the last such
+/// count counts.
 std::vector<KV> LoadedInventory(const std::vector<KV>& saved) {
-    std::map<std::string, int, std::less<>> counts;
-    for (const auto& [id, count] : saved) {
-        if (ItemDB::Find(id) && count > 0) counts[id] = std::min(count, MostOfOneItem);
-    }
     std::vector<KV> inventory;
-    for (const auto& [id, count] : counts) inventory.push_back({id, count});
+    std::map<std::string_view, std::size_t, std::less<>> places;
+    for (const auto& [id, count] : saved) {
+        if (!ItemDB::Find(id)) continue;
+        const auto [place, added] = places.try_emplace(id, inventory.size());
+        if (added) inventory.push_back({id, 0});
+        if (count > 0) inventory[place->second].v = std::min(count, MostOfOneItem);
+    }
+    std::erase_if(inventory, [](const KV& entry) { return entry.v == 0; });
     return inventory;
 }
 
@@ -110,6 +118,16 @@ std::vector<KS> LoadedQuests(const std::vector<KS>& saved) {
     std::vector<KS> quests;
     for (const auto& [id, state] : states) quests.push_back({id, WriteQuestState(state)});
     return quests;
+}
+
+/// The first places whose names are not too long, up to the most that the game keeps.
+std::vector<std::string> LoadedPlaces(const std::vector<std::string>& saved) {
+    std::vector<std::string> places;
+    for (const std::string& place : saved) {
+        if (places.size() == MostPlaces) break;
+        if (Text::Cut(place, LongestPlace).size() == place.size()) places.push_back(place);
+    }
+    return places;
 }
 
 }  // namespace
@@ -161,6 +179,7 @@ SaveData GameState::AsLoaded(const SaveData& data) {
     SaveData loaded = data;
     loaded.inventory = LoadedInventory(data.inventory);
     loaded.quests = LoadedQuests(data.quests);
+    loaded.discovered = LoadedPlaces(data.discovered);
     loaded.level = std::clamp(data.level, 1, MaxLevel);
     loaded.money = std::max(data.money, 0);
     return loaded;
@@ -168,6 +187,10 @@ SaveData GameState::AsLoaded(const SaveData& data) {
 
 void GameState::Apply(const SaveData& saved) {
     const SaveData data = AsLoaded(saved);
+    if (data.discovered.size() < saved.discovered.size()) {
+        Log::Warning("[MT] Pozicija ima {} otkrivenih mjesta; učitano je prvih {} s imenom do {} znakova.",
+                     saved.discovered.size(), data.discovered.size(), LongestPlace);
+    }
     NewGame();
     for (const auto& [id, count] : data.inventory) Inventory[id] = count;
     for (const auto& [id, state] : data.quests) Quests[id] = *ReadQuestState(state);

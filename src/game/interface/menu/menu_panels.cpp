@@ -25,11 +25,12 @@ constexpr std::array CreditLines{
 
 std::string Describe(const SlotInfo& slot) {
     if (slot.ok)
-        return fmt::format("{} · nivo {}", RichText::Literal(slot.timestamp), GameState::AsLoaded(*slot.data).level);
+        return fmt::format("{} · nivo {}", RichText::Literal(SaveFormat::ShownTimestamp(slot.timestamp)),
+                           GameState::AsLoaded(*slot.data).level);
     return slot.error.empty() ? "prazno" : slot.error;
 }
 
-/// As a load would give them.
+/// In saved order, with the counts that a load would give them.
 void ListItems(Widget& list, const SaveData& data) {
     const std::vector<KV> inventory = GameState::AsLoaded(data).inventory;
     if (inventory.empty()) UiKit::Label(list, "Prazno.", 18);
@@ -118,8 +119,8 @@ void MainMenu::Summary(bool inventory) {
     const SlotInfo latest = LatestSave();
     if (!latest.ok) return;
     Widget& content = Panel({520, 460}, inventory ? "INVENTAR" : "MISIJE");
-    const std::string source =
-        fmt::format("Iz posljednje sačuvane pozicije ({}). Tokom igre: TAB / J.", latest.timestamp);
+    const std::string source = fmt::format("Iz posljednje sačuvane pozicije ({}). Tokom igre: TAB / J.",
+                                           SaveFormat::ShownTimestamp(latest.timestamp));
     UiKit::Label(content, source, 15, UiKit::Muted).SetLiteral();
     Widget& list = UiKit::ScrollArea(content, 300);
     inventory ? ListItems(list, *latest.data) : ListQuests(list, *latest.data);

@@ -64,7 +64,7 @@ TEST(Settings, AStoredNumberThatNamesNoKeyLeavesTheDefault) {
     }
 }
 
-TEST(Settings, StoredValuesAreBroughtWithinWhatTheirControlsOffer) {
+TEST(Settings, StoredValuesKeepTheirMeaningWithinWhatKeepsTheGameUsable) {
     const struct {
         std::string_view key;
         std::variant<int, float> stored;
@@ -74,14 +74,22 @@ TEST(Settings, StoredValuesAreBroughtWithinWhatTheirControlsOffer) {
         {"ui_skala", 1e30f, [] { return Settings::UiScale; }, 1.5f},
         {"ui_skala", -2.0f, [] { return Settings::UiScale; }, 0.75f},
         {"ui_skala", 1.2f, [] { return Settings::UiScale; }, 1.2f},
+        {"ui_skala", 2, [] { return Settings::UiScale; }, 1.5f},
         {"osjetljivost", -1.0f, [] { return Settings::Sensitivity; }, 0.03f},
+        {"osjetljivost", 1, [] { return Settings::Sensitivity; }, 0.6f},
+        {"vol_glavna", 0, [] { return Settings::VolMaster; }, 0},
+        {"vol_glavna", 0.0f, [] { return Settings::VolMaster; }, 0},
         {"vol_muzika", 7.0f, [] { return Settings::VolMusic; }, 1},
         {"vol_govor", -0.5f, [] { return Settings::VolVoice; }, 0},
         {"rezolucija", 40.0f, [] { return Settings::RenderScale; }, 1.5f},
         {"kvalitet", 99, [] { return float(Settings::Quality); }, 1},
         {"kvalitet", 3, [] { return float(Settings::Quality); }, 3},
-        {"fps", 1, [] { return float(Settings::FpsLimit); }, 60},
+        {"fps", 1, [] { return float(Settings::FpsLimit); }, 10},
+        {"fps", 15, [] { return float(Settings::FpsLimit); }, 15},
         {"fps", 0, [] { return float(Settings::FpsLimit); }, 0},
+        {"fps", -1, [] { return float(Settings::FpsLimit); }, -1},
+        {"res_w", 1600, [] { return float(Settings::ResW); }, 1600},
+        {"res_h", 900, [] { return float(Settings::ResH); }, 900},
         {"msaa", 1 << 20, [] { return float(Settings::Msaa); }, 4},
         {"msaa", 8, [] { return float(Settings::Msaa); }, 8},
     };
@@ -97,12 +105,14 @@ TEST(Settings, StoredValuesAreBroughtWithinWhatTheirControlsOffer) {
             stored);
         Settings::UiScale = 1;
         Settings::Sensitivity = 0.15f;
+        Settings::VolMaster = 0.8f;
         Settings::VolMusic = 0.6f;
         Settings::VolVoice = 0.8f;
         Settings::RenderScale = 1.25f;
         Settings::Quality = 1;
         Settings::FpsLimit = 60;
         Settings::Msaa = 4;
+        Settings::ResW = Settings::ResH = 0;
         Settings::Load();
         EXPECT_EQ(loaded(), expected) << key;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "game/core/state/game_state.h"
 #include "support/messages.h"
@@ -17,6 +18,12 @@ namespace {
 std::string Envelope(std::string_view data, int version = 1, std::string_view checksum = "") {
     return fmt::format(R"({{"version":{},"checksum":"{}","data":{:?}}})", version,
                        checksum.empty() ? Text::Md5(data) : checksum, data);
+}
+
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
 }
 
 class SaveSlots : public testing::Test {
@@ -101,28 +108,48 @@ TEST_F(SaveSlots, DamagedFilesAreRefusedWithTheReason) {
     EXPECT_EQ(GameState::LatestSlot(), -1);
 }
 
-TEST_F(SaveSlots, WhatASlotShowsIsAsTheGameWritesItOrTheSlotIsDamaged) {
-    const std::string place(64, 'p');
+TEST_F(SaveSlots, AnyTimeStampIsReadAndShownNoLongerThanTheGameWritesIt) {
     const struct {
-        std::string timestamp;
-        std::vector<std::string> discovered;
-        bool ok;
+        std::string timestamp, shown;
     } cases[] = {
-        {"", {}, true},
-        {"1999-12-31 00:00:00", std::vector<std::string>(512, place), true},
-        {std::string(2000, '9'), {}, false},
-        {"2025-01-31 23:59:5x", {}, false},
-        {"2025-01-31 23:59:590", {}, false},
-        {"2025-01-31\n23:59:59", {}, false},
-        {"", std::vector<std::string>(513, "Grad"), false},
-        {"", {place + "p"}, false},
+        {"", ""},
+        {"29.12.2026 10:00", "29.12.2026 10:00"},
+        {"jučer", "jučer"},
+        {"2025-01-31 23:59:590", "2025-01-31 23:59:59"},
+        {"2025-01-31\n23:59:59", "2025-01-31\n23:59:59"},
+        {"<b>" + std::string(2000, 'x'), "<b>" + std::string(16, 'x')},
+        {"a" + Repeated("ž", 450'000), "a" + Repeated("ž", 18)},  // 900 KB, cut between two-byte letters
     };
-    for (const auto& [timestamp, discovered, ok] : cases) {
-        WriteSlot(1, SaveFormat::Encode({.discovered = discovered}, timestamp, 1));
+    for (const auto& [timestamp, shown] : cases) {
+        WriteSlot(1, SaveFormat::Encode({.level = 2}, timestamp, 1));
         const SlotInfo slot = GameState::ReadSlot(1);
-        EXPECT_EQ(slot.ok, ok) << timestamp.substr(0, 30) << ", places: " << discovered.size();
-        EXPECT_EQ(slot.error, ok ? "" : "Datoteka je oštećena.");
+        ASSERT_TRUE(slot.ok) << timestamp.substr(0, 30);
+        EXPECT_EQ(slot.data->level, 2);
+        EXPECT_EQ(slot.timestamp, timestamp);
+        EXPECT_EQ(SaveFormat::ShownTimestamp(slot.timestamp), shown);
     }
+}
+
+TEST_F(SaveSlots, TooManyOrTooLongPlacesAreLeftOutWithOneWarning) {
+    const std::string longestName = Repeated("š", 64);
+    std::vector<std::string> places{longestName + "š", longestName};
+    for (int i = 0; places.size() < 600; ++i)
+        places.push_back(i == 100 ? std::string(1'000, 'p') : fmt::format("{}", i));
+    int warnings = 0;
+    const Subscription counter = Log::Subscribe([&](LogLevel level, auto) { warnings += level == LogLevel::Warning; });
+
+    Load(SaveFormat::Encode({.discovered = places, .money = 7}, "", 1));
+
+    ASSERT_EQ(GameState::Discovered.size(), 512u);
+    EXPECT_EQ(GameState::Discovered.front(), longestName);
+    EXPECT_EQ(GameState::Discovered[100], "99");
+    EXPECT_EQ(GameState::Discovered[101], "101");
+    EXPECT_EQ(GameState::Discovered.back(), "511");
+    EXPECT_EQ(GameState::Money, 7);
+    EXPECT_EQ(GameState::AsLoaded(GameState::ReadSlot(1).data.value()).discovered, GameState::Discovered);
+    EXPECT_EQ(warnings, 1);
+    Load(SaveFormat::Encode({.discovered = {longestName}}, "", 1));
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(SaveSlots, WhatIsNoFileOrTooLargeForASlotIsDamaged) {

@@ -151,10 +151,12 @@ TEST_F(HudTest, TheOpenJournalFollowsTheQuestsAndTicksObjectivesInOrder) {
 
 TEST_F(HudTest, OnlySoundSlotsLoadButAnySlotCanBeSavedOver) {
     ASSERT_EQ(Files::Write(GameState::SlotPath(2), "smeće"), "");
+    ASSERT_EQ(Files::Write(GameState::SlotPath(3), SaveFormat::Encode({}, "29.12.2026, 10:00 — jučer", 1)), "");
     Press(Key::Escape);
     ClickText(game, "UČITAJ POZICIJU");
     EXPECT_FALSE(IsAvailable("Pozicija 1 — prazno"));
     EXPECT_FALSE(IsAvailable("Pozicija 2 — Datoteka je oštećena."));
+    EXPECT_TRUE(IsShowing("Pozicija 3 — 29.12.2026, 10:00 — (nivo 1)"));
     ClickText(game, "Nazad");
     ClickText(game, "SAČUVAJ IGRU");
     ClickText(game, "Pozicija 2");

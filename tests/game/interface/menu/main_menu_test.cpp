@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/base/files.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
@@ -64,15 +66,24 @@ TEST_F(MainMenuTest, ASaveIsSummarisedAndContinued) {
 }
 
 TEST_F(MainMenuTest, ASaveIsShownAsItWouldLoad) {
-    SaveData saved{.inventory = {{"voda", 1}, {"sok", -5}, {"voda", 3}, {"nema_ga", 2}},
+    SaveData saved{.inventory = {{"zavoj", 1}, {"voda", 1}, {"sok", -5}, {"nema_ga", 2}, {"baterija", 2}, {"voda", 3}},
                    .quests = {{"glavna_1", "Aktivna"}, {"glavna_1", "Zavrsena"}},
                    .level = -1};
-    ASSERT_EQ(Files::Write(GameState::SlotPath(1), SaveFormat::Encode(saved, "2025-01-31 23:59:59", 1)), "");
+    const std::string stamp = "29.12.2026, 10:00 — ponedjeljak";
+    ASSERT_EQ(Files::Write(GameState::SlotPath(1), SaveFormat::Encode(saved, stamp, 1)), "");
     OpenMenu();
     ClickText(app, "UČITAJ POZICIJU");
-    EXPECT_TRUE(IsShowing("Pozicija 1 — 2025-01-31 23:59:59 · nivo 1"));
+    EXPECT_TRUE(IsShowing("Pozicija 1 — 29.12.2026, 10:00 — · nivo 1"));
     ClickText(app, "INVENTAR");
-    EXPECT_TRUE(IsShowing("Flaša vode x3"));
+    EXPECT_TRUE(IsShowing("(29.12.2026, 10:00 —)."));
+    // In saved order, each once with the count that a load gives it.
+    float above = INFINITY;
+    for (const char* line : {"Sanitetski paket x1", "Flaša vode x3", "Baterija x2"}) {
+        ASSERT_TRUE(IsShowing(line));
+        const float y = FindText(line)->ScreenBounds().Center().y;
+        EXPECT_LT(y, above) << line;
+        above = y;
+    }
     EXPECT_FALSE(IsShowing("Flaša vode x1"));
     EXPECT_FALSE(IsShowing(" x-5"));
     ClickText(app, "MISIJE");
