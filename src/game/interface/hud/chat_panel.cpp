@@ -43,7 +43,7 @@ void ChatPanel::OnAdded() {
     Widget::OnAdded();
     Stretch();
     const Place& place = Settings::IsMobile() ? OnPhone : OnDesktop;
-    _online = UiKit::Label(*this, "", 15, OnlineColor).SetLiteral();
+    _online = UiKit::Label(*this, "", 15, OnlineColor);
     _online->Pin(Align::UpperLeft, place.online, {place.onlineWidth, 30});
 
     _log = Add<MessageFeed>("chat", LogStyle);
@@ -65,7 +65,7 @@ void ChatPanel::RefreshOnline() {
 
 void ChatPanel::AddLine(std::string_view from, std::string_view text) {
     const std::string line = from.empty() ? fmt::format("» {}", text) : fmt::format("{}: {}", from, text);
-    _log->AddLine(RichText::Literal(line), from.empty() ? UiKit::Muted : SpeechColor);
+    _log->AddLine(line, from.empty() ? UiKit::Muted : SpeechColor);
 }
 
 void ChatPanel::BeginTyping() {

@@ -24,8 +24,7 @@ constexpr std::array CreditLines{
 };
 
 std::string Describe(const SlotInfo& slot) {
-    if (slot.ok)
-        return fmt::format("{} · nivo {}", RichText::Literal(slot.timestamp), GameState::AsLoaded(*slot.data).level);
+    if (slot.ok) return fmt::format("{} · nivo {}", slot.timestamp, GameState::AsLoaded(*slot.data).level);
     return slot.error.empty() ? "prazno" : slot.error;
 }
 
@@ -120,7 +119,7 @@ void MainMenu::Summary(bool inventory) {
     Widget& content = Panel({520, 460}, inventory ? "INVENTAR" : "MISIJE");
     const std::string source =
         fmt::format("Iz posljednje sačuvane pozicije ({}). Tokom igre: TAB / J.", latest.timestamp);
-    UiKit::Label(content, source, 15, UiKit::Muted).SetLiteral();
+    UiKit::Label(content, source, 15, UiKit::Muted);
     Widget& list = UiKit::ScrollArea(content, 300);
     inventory ? ListItems(list, *latest.data) : ListQuests(list, *latest.data);
     AddCloseButton(content);
