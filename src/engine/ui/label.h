@@ -23,8 +23,9 @@ public:
     Label& SetAlign(Align align) { return Restyle(&TextStyle::align, align); }
     Label& SetBold(bool bold = true) { return Restyle(&TextStyle::bold, bold); }
     Label& SetOutline(Color color, float width);
-    /// Shows the text as it stands, tags and all.
-    Label& SetLiteral() { return Restyle(&TextStyle::rich, false); }
+    /// Reads the tags of rich_text.h in the text, which otherwise shows as it stands. Only for the game's own text: put
+    /// anything that a file, a peer or the player wrote into it through `RichText::Literal`.
+    Label& SetRich(bool rich = true) { return Restyle(&TextStyle::rich, rich); }
 
 private:
     template <class T>

@@ -16,7 +16,7 @@ struct TextStyle {
     Color color = Colors::White;
     Align align = Align::UpperLeft;
     bool bold = false;
-    bool rich = true;   ///< See rich_text.h.
+    bool rich = false;  ///< Reads the tags of rich_text.h. Only the game's own text asks for it.
     bool wraps = true;  ///< At spaces, or inside a word that is wider than the line.
     Color shadow = Colors::Clear;
     Vec2 shadowOffset{1.5f, -1.5f};

@@ -28,6 +28,18 @@ TEST(RichText, ClosingATagBringsBackTheOuterOne) {
     EXPECT_FALSE(parsed[3].color);
 }
 
+TEST(TextBlock, TagsAreTextUnlessTheStyleReadsThem) {
+    constexpr std::string_view Tagged = "<size=500><color=#ff0000>OGROMNO";
+    TextBlock block;
+    block.SetText(Tagged);
+    EXPECT_EQ(block.PlainText(), Tagged);
+    EXPECT_FLOAT_EQ(block.HeightAt(10'000), 20 * Font::LineHeight);
+
+    block.SetStyle({.rich = true});
+    EXPECT_EQ(block.PlainText(), "OGROMNO");
+    EXPECT_FLOAT_EQ(block.HeightAt(10'000), 500 * Font::LineHeight);
+}
+
 TEST(TextBlock, AWordWiderThanTheLineIsBrokenAndNoWidthIsTooSmall) {
     TextBlock block;
     block.SetText("šššš");

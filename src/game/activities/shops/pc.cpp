@@ -78,7 +78,7 @@ void Goals() {
     if (!window) return;
     std::string goal = GameState::ObjectiveHud();
     if (goal.empty()) goal = "Trenutno nemaš aktivan cilj. Razgovaraj s ljudima s uzvičnikom (!) za poslove.";
-    window->Line(goal, 20, Colors::White);
+    window->Line(goal, 20, Colors::White).SetRich();
     window->Line("Savjeti:", 18, ServiceWindow::Gold);
     for (const std::string_view tip : Tips) window->Note(tip);
     BackButton(*window);

@@ -18,7 +18,7 @@ constexpr float LifeSeconds = 20;
 constexpr int FramesBetweenCounts = 30;
 constexpr int LongestError = 160;
 constexpr float ShortestFrame = 0.001f;
-constexpr TextStyle Style{.size = 22, .color = {1, 0.92f, 0.016f}, .rich = false};
+constexpr TextStyle Style{.size = 22, .color = {1, 0.92f, 0.016f}};
 
 int CountVisibleMeshes() {
     const Camera* camera = Camera::Main();

@@ -17,7 +17,7 @@ constexpr float LargestScale = 2;
 
 constexpr Color Background{0.04f, 0.09f, 0.12f, 0.86f};
 constexpr TextStyle TitleStyle{.size = 22, .color = {0.4f, 0.95f, 1}, .bold = true};
-constexpr TextStyle BodyStyle{.size = 18};
+constexpr TextStyle BodyStyle{.size = 18, .rich = true};
 
 constexpr float Margin = 18;
 constexpr float Inset = 12;

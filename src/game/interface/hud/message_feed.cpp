@@ -13,10 +13,10 @@ constexpr Padding AroundText{8, 8, 3, 3};
 
 }  // namespace
 
-void MessageFeed::AddLine(std::string_view richText, Color color) {
+void MessageFeed::AddLine(std::string_view text, Color color) {
     SetGrow(Grow::ToPreferred);
     Widget& holder = _style.backed ? UiKit::Panel(*this, Backing, "poruka").SetStack({.padding = AroundText}) : *this;
-    Widget& label = UiKit::Label(holder, richText, _style.fontSize, color).SetOutline(UiKit::Bg, 1);
+    Widget& label = UiKit::Label(holder, text, _style.fontSize, color).SetOutline(UiKit::Bg, 1);
     FadeOut::Create(_style.backed ? holder : label, _style.seconds);
     if (Owner().ChildCount() > _style.mostLines) Owner().Child(0).Destroy();
     GiveWay();

@@ -20,7 +20,8 @@ public:
 
     explicit MessageFeed(Style style) : _style(style) {}
 
-    void AddLine(std::string_view richText, Color color);
+    /// Shows the text as it stands.
+    void AddLine(std::string_view text, Color color);
     /// Removes the oldest lines until the rest stand within `tallest`, as they must after the feed is narrowed.
     void GiveWay();
 

@@ -18,7 +18,7 @@ void ObjectivePanel::OnAdded() {
     SetStack({.spacing = 2, .align = Align::UpperRight});
     Pin(Align::UpperRight, {-24, -18}, {Settings::IsMobile() ? WidthOnPhone : Width, 120}).SetGrow(Grow::ToPreferred);
     UiKit::Label(*this, "TRENUTNI CILJ", 14, UiKit::Red, Align::UpperRight);
-    _objective = UiKit::Label(*this, "", 19, UiKit::TextC, Align::UpperRight);
+    _objective = UiKit::Label(*this, "", 19, UiKit::TextC, Align::UpperRight).SetRich();
 
     Listen(GameState::QuestsChanged, [this] { Refresh(); });
     Run(KeepFresh());

@@ -26,7 +26,10 @@ void Speedometer::OnAdded() {
     Widget::OnAdded();
     // On a touch screen the right edge belongs to the buttons.
     Pin(Align::LowerRight, Settings::IsMobile() ? Vec2{-520, 24} : Vec2{-30, 100}, {360, 90});
-    _reading = UiKit::Label(*this, "", 34, Colors::White, Align::LowerRight).SetBold().SetOutline({0, 0, 0, 0.9f}, 2);
+    _reading = UiKit::Label(*this, "", 34, Colors::White, Align::LowerRight)
+                   .SetRich()
+                   .SetBold()
+                   .SetOutline({0, 0, 0, 0.9f}, 2);
     _reading->Stretch();
 }
 

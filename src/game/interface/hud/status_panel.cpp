@@ -37,7 +37,7 @@ void StatusPanel::OnAdded() {
     _health = AddBar({280, 14}, UiKit::Red);
     _stamina = AddBar({220, 8}, StaminaColor);
     _energy = AddBar({240, 8}, EnergyColor);
-    _level = UiKit::Label(*this, "", 15, UiKit::Muted);
+    _level = UiKit::Label(*this, "", 15, UiKit::Muted).SetRich();
 
     Listen(GameState::StatsChanged, [this] { RefreshStats(); });
     RefreshStats();

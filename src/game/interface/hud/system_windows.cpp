@@ -17,8 +17,7 @@ constexpr float IntroFadeSeconds = 2;
 
 std::string DescribeSlot(int slot, const SlotInfo& info) {
     if (info.ok) {
-        return fmt::format("Pozicija {} — {} (nivo {})", slot,
-                           RichText::Literal(SaveFormat::ShownTimestamp(info.timestamp)),
+        return fmt::format("Pozicija {} — {} (nivo {})", slot, SaveFormat::ShownTimestamp(info.timestamp),
                            GameState::AsLoaded(*info.data).level);
     }
     return fmt::format("Pozicija {} — {}", slot, info.exists ? info.error : "prazno");

@@ -37,7 +37,7 @@ public:
     /// White, with an alpha that runs evenly from its left edge to its right.
     static TexturePtr Gradient(float leftAlpha, float rightAlpha);
 
-    /// Rich text: pass what other people wrote through `RichText::Literal`.
+    /// Shows the text as it stands; the game's own text may ask for its tags to be read with `SetRich`.
     static mt::Label& Label(Widget& parent, std::string_view text, float size = 20, Color color = TextC,
                             Align align = Align::UpperLeft);
     /// Clicks audibly, then calls `onClick`. In a stack it grows rather than clip its caption.

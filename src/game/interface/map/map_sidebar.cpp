@@ -111,7 +111,7 @@ void MapSidebar::OnAdded() {
     _legend = Add("znakovi").SetStack({.spacing = 6, .stretch = true});
     UiKit::Label(*_legend, "LEGENDA", 18, UiKit::Red);
     FillLegend(UiKit::ScrollArea(*_legend, LegendHeight));
-    _info = UiKit::Label(*this, "", 15);
+    _info = UiKit::Label(*this, "", 15).SetRich();
     _help = UiKit::Label(*this, HelpText(), 14, UiKit::Muted);
     BuildButtons();
 }

@@ -25,7 +25,7 @@ constexpr std::array CreditLines{
 
 std::string Describe(const SlotInfo& slot) {
     if (slot.ok)
-        return fmt::format("{} · nivo {}", RichText::Literal(SaveFormat::ShownTimestamp(slot.timestamp)),
+        return fmt::format("{} · nivo {}", SaveFormat::ShownTimestamp(slot.timestamp),
                            GameState::AsLoaded(*slot.data).level);
     return slot.error.empty() ? "prazno" : slot.error;
 }
@@ -121,7 +121,7 @@ void MainMenu::Summary(bool inventory) {
     Widget& content = Panel({520, 460}, inventory ? "INVENTAR" : "MISIJE");
     const std::string source = fmt::format("Iz posljednje sačuvane pozicije ({}). Tokom igre: TAB / J.",
                                            SaveFormat::ShownTimestamp(latest.timestamp));
-    UiKit::Label(content, source, 15, UiKit::Muted).SetLiteral();
+    UiKit::Label(content, source, 15, UiKit::Muted);
     Widget& list = UiKit::ScrollArea(content, 300);
     inventory ? ListItems(list, *latest.data) : ListQuests(list, *latest.data);
     AddCloseButton(content);

@@ -72,7 +72,7 @@ void OnlinePanel::AddIdentity(Widget& content) {
     UiKit::Label(content, "Tvoje ime:", 17);
     _name = UiKit::MakeInput(content, Settings::OnlineName, "Tvoje ime u igri", FullWidth);
     _password = UiKit::MakeInput(content, "", "Lozinka servera (ako je potrebna)", FullWidth).SetMasked();
-    _status = UiKit::Label(content, "", 17, UiKit::Warning).SetLiteral();
+    _status = UiKit::Label(content, "", 17, UiKit::Warning);
 }
 
 void OnlinePanel::AddServers(Widget& content) {
@@ -119,11 +119,13 @@ void OnlinePanel::RefreshServerRows() {
 
 void OnlinePanel::AddServerRow(const SavedServer& server) {
     Widget& row = _rows->Add<Image>("server", Color{1, 1, 1, 0.05f}).SetStack({.spacing = 2, .padding = 6});
+    // Both lines read tags: the saved name and address, and the server's own name in the status, go in as they stand.
     UiKit::Label(row,
                  fmt::format("<b>{}</b>   <color=#9a948e>{}</color>", RichText::Literal(server.name),
                              RichText::Literal(server.address)),
-                 17);
-    Run(QueryRow(server.address, Note(row, "provjeravam…")));
+                 17)
+        .SetRich();
+    Run(QueryRow(server.address, Note(row, "provjeravam…").SetRich()));
 
     const auto join = [this, server] { DoJoin(server.address); };
     const auto remove = [this, server] {

@@ -4,6 +4,9 @@
 
 #include "engine/app/platform.h"
 #include "engine/app/preferences.h"
+#include "engine/base/text.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_block.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
 #include "game/activities/shops/shop_ui.h"
@@ -68,7 +71,7 @@ struct Busy {
     /// The coach's panel shows too (the chat input, which hides it, stays where it would be), and the chat and the
     /// messages are as full of long lines as they get.
     bool feeds = false;
-    bool online = false;  ///< Hosting, with the online line on show.
+    bool online = false;  ///< Hosting as many as a game holds, with the online line on show.
     bool window = false;  ///< The save window, after a save to slot 2, with its message.
 };
 
@@ -83,6 +86,11 @@ void ExpectNoneOnAnother(Int2 screen, size_t count, Busy busy = {}) {
     game.Play();
     game.PassTheIntro();
     ChatPanel& chat = *Scene::Find<ChatPanel>();
+    if (busy.online) {
+        // Each with a name as long as any.
+        for (int id = 2; id <= Wire::MostPlayers; ++id) Net::Players[id] = fmt::format("ŠEMSUDIN_MEHM_{:02}", id);
+        Net::PlayersChanged.Raise();
+    }
     game.Hud().SetPrompt(Prompt);
     if (busy.window) {
         game.Hud().OpenSlots(true);
@@ -102,6 +110,20 @@ void ExpectNoneOnAnother(Int2 screen, size_t count, Busy busy = {}) {
     const std::string where = fmt::format("at {}x{}{}{}{}", screen.x, screen.y, busy.feeds ? ", busy" : "",
                                           busy.online ? ", online" : "", busy.window ? ", with a window open" : "");
     ASSERT_TRUE(GameState::ObjectiveHud().starts_with("Sakupi 3 osigurača"));
+    if (busy.online) {
+        // Two lines at most, within the box the line is given, with the rest of the names counted.
+        const auto texts = Ui::ShownTexts();
+        const auto online = std::ranges::find_if(texts, [](const Ui::ShownText& shown) {
+            return shown.text.starts_with("ONLINE (domaćin) · 64 igrača: Zirko, ŠEMSUDIN_MEHM_02, ");
+        });
+        ASSERT_NE(online, texts.end()) << where;
+        const auto& label = dynamic_cast<const Label&>(*online->widget);
+        TextBlock drawn;
+        drawn.SetStyle(label.Style());
+        drawn.SetText(label.Text());
+        EXPECT_LE(drawn.HeightAt(online->widget->Size().x), 40) << where;
+        EXPECT_TRUE(Text::Contains(online->text, ", … +")) << online->text << " " << where;
+    }
     const auto blocks = Blocks();
     EXPECT_EQ(blocks.size(), count) << where;
     for (size_t i = 0; i < blocks.size(); ++i) {
@@ -183,7 +205,7 @@ TEST(HudLayout, NothingStandsOnAnythingElseOnAPhone) {
     Platform::SetArguments({"igra", "--touch"});
     for (const Int2& screen : {Int2{1280, 720}, Int2{1600, 720}}) {
         ExpectNoneOnAnother(screen, 8 + std::size(TouchButtons));
-        ExpectNoneOnAnother(screen, 9 + std::size(TouchButtons), {.feeds = true});
+        ExpectNoneOnAnother(screen, 10 + std::size(TouchButtons), {.feeds = true, .online = true});
     }
 }
 

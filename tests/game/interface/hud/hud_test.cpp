@@ -4,12 +4,17 @@
 
 #include "engine/app/preferences.h"
 #include "engine/base/files.h"
+#include "engine/base/text.h"
 #include "engine/graphics/environment.h"
 #include "engine/input/input_feed.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/widgets.h"
+#include "game/activities/shops/pc.h"
 #include "game/activities/shops/shop_ui.h"
+#include "game/activities/vehicles/drivable.h"
 #include "game/core/settings/settings.h"
 #include "game/core/state/game_state.h"
+#include "game/interface/coach/mozak.h"
 #include "game/multiplayer/net.h"
 #include "support/game_session.h"
 #include "support/peer.h"
@@ -213,6 +218,61 @@ TEST_F(HudTest, PowerCellsFollowTheKeysAndThePowers) {
     game.RunFor(1);
     EXPECT_TRUE(IsShowing("[9] BRZINA\n11.0s"));
     EXPECT_TRUE(IsShowing("UPALJ."));
+}
+
+/// Whether no text on show has a tag in it that a reader would see.
+testing::AssertionResult ShowsNoTags() {
+    for (const Ui::ShownText& shown : Ui::ShownTexts()) {
+        for (const std::string_view tag : {"<b>", "</b>", "<color=", "</color>", "<size=", "</size>"}) {
+            if (Text::Contains(shown.text, tag)) return testing::AssertionFailure() << "shown: " << shown.text;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(HudTest, TheGamesOwnTextsHaveTheirTagsRead) {
+    Mozak::On = true;
+    Drivable::Registry.Find([](const Drivable& vehicle) { return !vehicle.broken; })->Enter(game.Player());
+    game.RunFor(1);
+    for (const std::string_view shown : {" KM", "cilj je", " km/h", "MOJ CILJ:"}) EXPECT_TRUE(IsShowing(shown));
+    EXPECT_TRUE(ShowsNoTags());
+
+    game.Hud().OpenMap();
+    game.Step();
+    EXPECT_TRUE(IsShowing("Lokacija:"));
+    EXPECT_TRUE(ShowsNoTags());
+
+    Pc::Open();
+    ClickText(game, "Šta trebam uraditi? (ciljevi)");
+    EXPECT_TRUE(IsShowing("cilj je"));
+    EXPECT_TRUE(ShowsNoTags());
+}
+
+TEST_F(HudTest, WhatAFileOrAStrangerWroteIsShownAsItStands) {
+    const std::string Tagged = "<size=500><color=#ff0000>OGROMNO";
+    const struct {
+        std::string_view where;
+        std::function<void(Hud&)> show;
+        std::string shown;
+    } cases[] = {
+        {"a note that quotes a name", [&](Hud& hud) { hud.Notify("Ana: " + Tagged); }, "Ana: " + Tagged},
+        {"the chat's own line", [&](Hud& hud) { hud.AddChat("", Tagged + " je u igri."); }, "» " + Tagged},
+        {"the character sheet",
+         [&](Hud& hud) {
+             GameState::Discovered = {"Stara Hala", Tagged};
+             hud.OpenInventory(InventoryTab::Character);
+         },
+         "Otkrivene lokacije: Stara Hala, " + Tagged},
+    };
+    for (const auto& [where, show, shown] : cases) {
+        show(game.Hud());
+        game.Step();
+        ASSERT_TRUE(IsShowing(shown)) << where;
+        // In the label's own size, on one line.
+        auto& label = dynamic_cast<Label&>(*FindText(shown));
+        EXPECT_FLOAT_EQ(label.Size().y, label.Style().size * Font::LineHeight) << where;
+    }
+    EXPECT_TRUE(IsShowing("Poglavlje: 1"));
 }
 
 TEST_F(HudTest, ChatIsShownLiterallyAndItsKeysStayInTheInput) {
