@@ -275,6 +275,16 @@ TEST_F(HudTest, WhatAFileOrAStrangerWroteIsShownAsItStands) {
     EXPECT_TRUE(IsShowing("Poglavlje: 1"));
 }
 
+TEST_F(HudTest, ASavesTimeStampIsShownAsItStands) {
+    ASSERT_EQ(Files::Write(GameState::SlotPath(1), SaveFormat::Encode({}, "<size=500><color=#ff0000>OGROMNO", 1)), "");
+    Press(Key::Escape);
+    ClickText(game, "UČITAJ POZICIJU");
+    const std::string shown = "Pozicija 1 — <size=500><color=#f (nivo 1)";
+    ASSERT_TRUE(IsShowing(shown));
+    auto& label = dynamic_cast<Label&>(*FindText(shown));
+    EXPECT_FLOAT_EQ(label.Size().y, label.Style().size * Font::LineHeight);
+}
+
 TEST_F(HudTest, ChatIsShownLiterallyAndItsKeysStayInTheInput) {
     ASSERT_EQ(Net::Host("<b>Ja", FreePort()), "");  // never the usual port, which another program may hold
     game.Launch();
