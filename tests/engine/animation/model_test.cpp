@@ -76,6 +76,7 @@ TEST_F(Models, DamagedOnesCountAsMissingWithOneWarning) {
         {"/extras/values", many(gltf::MostJsonValues, 0)},
         {"/extras", std::string(gltf::MostJsonBytes, ' ')},
         {"/accessors/0/count", 1000000},
+        {"/bufferViews/0/byteStride", 4},  // positions that overlap
         {"/bufferViews/0/byteOffset", 1u << 30},
         {"/bufferViews/6/byteOffset", uint64_t{1} << 40},  // the picture's, which its decoder would read
         {"/nodes/1/children", {0}},
@@ -177,6 +178,35 @@ TEST_F(Models, DamagedOnesCountAsMissingWithOneWarning) {
     std::filesystem::create_symlink(elsewhere.Path() / "linked.glb", Paths::Data() / "Likovi/linked.glb");
     EXPECT_FALSE(LoadModel("Likovi/linked") || LoadModel("Likovi/linked"));
     EXPECT_EQ(warnings, files.size() + 1);
+}
+
+TEST_F(Models, ReadOneBindPosePerJointOncePerSkin) {
+    // A bind-pose list far longer than the skin's two joints, whose later matrices are nothing but damage, shared by
+    // many nodes. Only the first two are the skin's.
+    const Mat4 poses[] = {Mat4{}, Compose({0, -1, 0}, {})};
+    std::string list(reinterpret_cast<const char*>(poses), sizeof poses);
+    list.resize(list.size() + (1 << 20), '\xff');
+    const auto longList = [](nlohmann::json& json) {
+        json.erase("images");
+        json.erase("textures");
+        json["materials"][0].erase("pbrMetallicRoughness");
+        const size_t view = json["bufferViews"].size() - 1;
+        const size_t count = json["bufferViews"][view]["byteLength"].get<size_t>() / sizeof(Mat4);
+        json["accessors"].push_back({{"bufferView", view}, {"type", "MAT4"}, {"componentType", 5126}, {"count", count}});
+        json["skins"][0]["inverseBindMatrices"] = json["accessors"].size() - 1;
+        for (int copy = 0; copy < 64; ++copy) {
+            json["scenes"][0]["nodes"].push_back(json["nodes"].size());
+            json["nodes"].push_back({{"name", fmt::format("Copy{}", copy)}, {"mesh", 0}, {"skin", 0}});
+        }
+    };
+    data.Add("Likovi/shared.glb", TestModel{.picture = list, .edit = longList}.Encode());
+    const ModelPtr loaded = LoadModel("Likovi/shared");
+    ASSERT_TRUE(loaded);
+    Node& model = Instantiate(loaded, Node::Create("holder"), "shared");
+    EXPECT_TRUE(Near(Apex(model), {0, 2, 0}));
+    model.FindDescendant("Tip")->SetLocalRotation(Euler(90, 0, 0));
+    EXPECT_TRUE(Near(Apex(model), {0, 1, 1}));
+    EXPECT_EQ(model.GetAllInChildren<SkinnedRenderer>().size(), 65);
 }
 
 TEST_F(Models, TheirPicturesInTheFileOrBesideItAreTheRightWayUp) {

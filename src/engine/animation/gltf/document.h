@@ -43,9 +43,10 @@ std::vector<Bitmap> Load(std::string_view bytes, const std::filesystem::path& fo
 std::optional<std::string_view> ViewBytes(const Document& document, int view);
 /// The number of an accessor's elements, none of which is read here.
 size_t CountOf(const Document& document, int accessor);
-/// An accessor's elements, with the components it lacks at 0. A matrix gives its four columns. Every component lies
-/// within `-most` and `most`.
-std::vector<Vec4> ReadVectors(const Document& document, int accessor, float most);
+/// The first `count` of an accessor's elements, or all of them, with the components they lack at 0. A matrix gives its
+/// four columns. Every accessor is read here: all the elements that it claims must lie within its view, at a stride no
+/// shorter than one of them, but only those asked for are read. Every component lies within `-most` and `most`.
+std::vector<Vec4> ReadVectors(const Document& document, int accessor, float most, std::optional<size_t> count = {});
 
 inline Vec3 Mirrored(Vec3 vector) {
     return {-vector.x, vector.y, vector.z};
@@ -57,8 +58,10 @@ Mat4 Mirrored(const Mat4& matrix);
 
 /// Takes the pictures that `Load` decoded.
 std::vector<MaterialPtr> ReadMaterials(const Document& document, std::vector<Bitmap> pictures);
-/// Fills in the part's mesh and materials from the file's node.
+/// The bind pose of each of the skin's joints.
+std::vector<Mat4> ReadBindPoses(const Document& document, const tinygltf::Skin& skin);
+/// Fills in the part's mesh and materials from the file's node, whose skin, if it has one, has these bind poses.
 void ReadMesh(const Document& document, const tinygltf::Node& node, const std::vector<MaterialPtr>& materials,
-              Allowance& allowance, Model::Part& part);
+              const std::vector<Mat4>& bindPoses, Allowance& allowance, Model::Part& part);
 
 }  // namespace mt::gltf

@@ -106,12 +106,20 @@ PartIndex ReadTree(const Document& document, Model& model) {
 void ReadMeshes(const Document& document, std::vector<Bitmap> pictures, const PartIndex& partOf, Allowance& allowance,
                 Model& model) {
     const std::vector<MaterialPtr> materials = ReadMaterials(document, std::move(pictures));
+    std::map<int, std::vector<Mat4>> bindPoses;  // Many nodes may share a skin.
     for (const auto& [index, part] : partOf) {
         const tinygltf::Node& node = document.nodes[index];
         if (node.mesh < 0) continue;
-        ReadMesh(document, node, materials, allowance, model.parts[part]);
-        if (node.skin < 0) continue;
-        for (const int joint : At(document.skins, node.skin).joints) {
+        if (node.skin < 0) {
+            ReadMesh(document, node, materials, {}, allowance, model.parts[part]);
+            continue;
+        }
+        const tinygltf::Skin& skin = At(document.skins, node.skin);
+        Spend(allowance.bones, skin.joints.size(), "its meshes have too many bones");
+        auto [poses, isNew] = bindPoses.try_emplace(node.skin);
+        if (isNew) poses->second = ReadBindPoses(document, skin);
+        ReadMesh(document, node, materials, poses->second, allowance, model.parts[part]);
+        for (const int joint : skin.joints) {
             Require(partOf.contains(joint), "a bone is outside the scene");
             model.parts[part].bones.push_back(partOf.at(joint));
         }
