@@ -192,7 +192,8 @@ TEST_F(Models, ReadOneBindPosePerJointOncePerSkin) {
         json["materials"][0].erase("pbrMetallicRoughness");
         const size_t view = json["bufferViews"].size() - 1;
         const size_t count = json["bufferViews"][view]["byteLength"].get<size_t>() / sizeof(Mat4);
-        json["accessors"].push_back({{"bufferView", view}, {"type", "MAT4"}, {"componentType", 5126}, {"count", count}});
+        json["accessors"].push_back(
+            {{"bufferView", view}, {"type", "MAT4"}, {"componentType", 5126}, {"count", count}});
         json["skins"][0]["inverseBindMatrices"] = json["accessors"].size() - 1;
         for (int copy = 0; copy < 64; ++copy) {
             json["scenes"][0]["nodes"].push_back(json["nodes"].size());
