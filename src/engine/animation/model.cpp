@@ -24,11 +24,8 @@ ModelPtr Damaged(const std::filesystem::path& path, std::string_view why) {
 
 /// Each model that is there gives at most one warning: it is damaged, or it lacks pictures.
 ModelPtr ReadModel(const std::filesystem::path& path) {
-    if (!Files::Exists(path)) return nullptr;
-    if (!Paths::IsWithin(Paths::Data(), path)) return Damaged(path, "it leads out of the game's folders");
-    const std::optional<std::string> bytes = Files::Read(path, gltf::MostFileBytes);
-    if (!bytes)
-        return Damaged(path, fmt::format("it cannot be read, or holds more than {} MB", gltf::MostFileBytes >> 20));
+    const std::optional<std::string> bytes = Files::ReadData(path, "model", gltf::MostFileBytes);
+    if (!bytes) return nullptr;
     try {
         std::vector<std::string> missing;
         auto model = std::make_shared<const Model>(gltf::ReadBinary(*bytes, path.parent_path(), &missing));
