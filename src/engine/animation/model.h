@@ -30,7 +30,8 @@ struct Model {
 using ModelPtr = std::shared_ptr<const Model>;
 
 /// The model of a resource such as "Likovi/Orvan": a glTF binary, read once and shared from then on. Null when the
-/// file is missing or, with one warning, left out by `Files::ReadData` or damaged. A node "X_LOD1" in it becomes the distant mesh of its node "X".
+/// file is missing or, with one warning, left out by `Files::ReadData` or damaged. A node "X_LOD1" in it becomes the
+/// distant mesh of its node "X".
 ModelPtr LoadModel(std::string_view resource);
 
 /// Reads all the models of a resource folder side by side, so that `LoadModel` never stalls a frame for one.
