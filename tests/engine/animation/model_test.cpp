@@ -7,6 +7,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/gltf/reader.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/skinned_renderer.h"
 #include "engine/scene/node.h"
@@ -154,12 +155,6 @@ TEST_F(Models, DamagedOnesCountAsMissingWithOneWarning) {
     };
     files.push_back(TestModel{.picture = noPicture, .edit = triangles(3)}.Encode());
     files.push_back(TestModel{.picture = std::string(gltf::MostFileBytes, '\0'), .edit = triangles(1)}.Encode());
-    const Bitmap large = Bitmap::Filled(2048, 2048);  // a quarter of what a model's pictures may hold
-    const auto largeMany = [](nlohmann::json& json) { json["images"] = nlohmann::json(5, json["images"][0]); };
-    files.push_back(TestModel{.picture = PngFile(large), .edit = largeMany}.Encode());
-    for (const Bitmap& tooLarge : {Bitmap::Filled(Bitmap::MostSide + 1, 1), Bitmap::Filled(1, Bitmap::MostSide + 1)}) {
-        files.push_back(TestModel{.picture = PngFile(tooLarge)}.Encode());
-    }
     for (const auto& damage : damages) {
         const auto edit = [&](nlohmann::json& json) {
             json[nlohmann::json::json_pointer(damage.first)] = damage.second;
@@ -249,6 +244,76 @@ TEST_F(Models, LoadWithoutAPictureThatIsMissingWithOneWarning) {
     EXPECT_FALSE(cloth.normalMap);
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_NE(warnings[0].find("Slike/absent.png"), std::string::npos) << warnings[0];
+}
+
+TEST_F(Models, LoadWithoutAPictureThatTheyCannotTakeWithOneWarningThatSaysWhy) {
+    const Bitmap small = Bitmap::Filled(8, 8, {200, 100, 50, 255});
+    const auto fiveTimes = [](nlohmann::json& json) { json["images"] = nlohmann::json(5, json["images"][0]); };
+    const struct {
+        std::string picture;
+        std::string why;
+        std::function<void(nlohmann::json&)> edit{};
+        bool keepsItsMap = false;
+    } cases[] = {
+        {CmykJpegFile(small), "picture 0 (it cannot be decoded: it is a JPEG of 4 components"},
+        {WithSampleBits(ProgressiveJpegFile(small, 1), 12), "picture 0 (it cannot be decoded"},
+        {"GIF89a\x08\0\x08\0\0\0\0", "picture 0 (it is no PNG or JPEG picture)"},
+        {PngFile(Bitmap::Filled(Bitmap::MostSide + 1, 1)), "larger than 4096 a side"},
+        {PngFile(Bitmap::Filled(1, Bitmap::MostSide + 1)), "larger than 4096 a side"},
+        // A quarter of what a model's pictures may hold, five times: the last one finds no room.
+        {PngFile(Bitmap::Filled(2048, 2048)),
+         "picture 4 (past the picture budget: the model's pictures would hold more than 64 MB)", fiveTimes, true},
+    };
+    std::vector<std::string> warnings;
+    const Subscription listener = Log::Subscribe([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        data.Add(fmt::format("Likovi/{}.glb", i),
+                 TestModel{.picture = cases[i].picture, .edit = cases[i].edit}.Encode());
+        warnings.clear();
+        const ModelPtr model = LoadModel(fmt::format("Likovi/{}", i));
+        ASSERT_TRUE(model) << i;
+        const Material& cloth = *std::ranges::find(model->parts, "Skin", &Model::Part::name)->materials.at(0);
+        EXPECT_EQ(bool(cloth.baseMap), cases[i].keepsItsMap) << i;
+        ASSERT_EQ(warnings.size(), 1) << i;
+        EXPECT_TRUE(Text::Contains(warnings[0], (Paths::Data() / fmt::format("Likovi/{}.glb", i)).string()));
+        EXPECT_TRUE(Text::Contains(warnings[0], cases[i].why)) << warnings[0];
+    }
+}
+
+TEST_F(Models, ThoseReadTogetherGoWithoutTheSamePicturesOnEveryRunAndLeaveRoomForTheGames) {
+    // Seven models, each with as much as a model's pictures may hold: the budget takes only some of them.
+    const std::string largest = PngFile(Bitmap::Filled(Bitmap::MostSide, Bitmap::MostSide, {9, 9, 9, 255}));
+    const std::string model = TestModel{.picture = largest}.Encode();
+    const std::vector<std::string> names{"Ana", "Bojan", "Cvijeta", "Orvan", "Dino", "Edin", "Fata"};
+    const auto textured = [&] {
+        TestData run;
+        for (const std::string& name : names) run.Add(fmt::format("Likovi/{}.glb", name), model);
+        std::vector<std::string> warnings;
+        const Subscription listener = Log::Subscribe([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Warning) warnings.emplace_back(line);
+        });
+        PreloadModels("Likovi", "Orvan");
+        EXPECT_EQ(std::ranges::count_if(warnings, [](auto& line) { return Text::Contains(line, "picture budget"); }),
+                  names.size() - 2);
+        EXPECT_EQ(warnings.size(), names.size() - 2);
+        std::vector<std::string> found;
+        for (const std::string& name : names) {
+            const ModelPtr loaded = LoadModel("Likovi/" + name);
+            if (!loaded) return std::vector<std::string>{"damaged"};
+            if (std::ranges::find(loaded->parts, "Skin", &Model::Part::name)->materials.at(0)->baseMap) {
+                found.push_back(name);
+            }
+        }
+        // The game's own pictures still find room beside the models'.
+        EXPECT_FALSE(Bitmap::Decode(largest).IsEmpty());
+        ForgetModels();
+        return found;
+    };
+    const std::vector<std::string> first = textured();
+    EXPECT_EQ(first, (std::vector<std::string>{"Ana", "Orvan"}));
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(textured(), first);
 }
 
 TEST_F(Models, ClipsLoopAtTheirSpeedAndFadeWithoutAJump) {

@@ -32,12 +32,21 @@ const T& At(const std::vector<T>& list, int index) {
     return list[index];
 }
 
-/// Reads a glTF binary into `document`, decoding each of its pictures: the result holds one bitmap for each image.
-/// A picture or a buffer may be named as a file in `folder` or a folder below it, which is read as `Files::Read`
-/// reads; a name or a link that leads out of it, or a file that cannot be read, makes the model damaged. The bitmap of
-/// a picture whose file is missing is empty, and its name is added to `missing`.
-std::vector<Bitmap> Load(std::string_view bytes, const std::filesystem::path& folder, Document& document,
-                         std::vector<std::string>& missing);
+/// A picture of a model, measured by its header before anything of it is decoded.
+struct Picture {
+    std::string name{};     ///< As a warning names it.
+    std::string leftOut{};  ///< Why the model goes without it; empty while it may be decoded.
+    int view = -1;          ///< The buffer view that holds its file, if one does,
+    std::string file{};     ///< or else its file's bytes.
+    Int2 size{};
+    Bitmap::Share share{};
+};
+
+/// Reads a glTF binary into `document`, and measures each of its pictures: the result holds one for each image. A
+/// picture or a buffer may be named as a file in `folder` or a folder below it, which is read as `Files::Read` reads;
+/// a name or a link that leads out of it, or a file that cannot be read, makes the model damaged. A picture whose file
+/// is missing, is of a kind that is not taken, or would take the model's pictures past `MostPictureBytes` is left out.
+std::vector<Picture> Load(std::string_view bytes, const std::filesystem::path& folder, Document& document);
 
 /// The bytes of a buffer view; none when they do not lie within its buffer. Nothing reads a view before this.
 std::optional<std::string_view> ViewBytes(const Document& document, int view);
