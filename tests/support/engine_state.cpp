@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/animation/model.h"
 #include "engine/app/display.h"
 #include "engine/app/platform.h"
 #include "engine/app/preferences.h"
@@ -58,6 +59,7 @@ void RestoreInterface() {
 }
 
 void RestorePicture() {
+    ForgetModels();
     Quality::Current() = {};
     Environment::Current() = {};
 }

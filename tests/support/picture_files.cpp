@@ -52,7 +52,10 @@ std::string Png16File(const Bitmap& bitmap) {
     return file;
 }
 
-std::string ProgressiveJpegFile(const Bitmap& bitmap, int scans) {
+namespace {
+
+/// Grey files hold the bitmap's red channel; CMYK files its four channels as the four inks.
+std::string JpegFile(const Bitmap& bitmap, J_COLOR_SPACE space, const std::vector<jpeg_scan_info>& script) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -62,17 +65,25 @@ std::string ProgressiveJpegFile(const Bitmap& bitmap, int scans) {
     jpeg_mem_dest(&info, &bytes, &size);
     info.image_width = bitmap.width;
     info.image_height = bitmap.height;
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
+    info.input_components = space == JCS_CMYK ? 4 : 1;
+    info.in_color_space = space;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 100, TRUE);
-    const std::vector<jpeg_scan_info> script = ScanScript(scans);
-    info.scan_info = script.data();
-    info.num_scans = static_cast<int>(script.size());
+    if (!script.empty()) {
+        info.scan_info = script.data();
+        info.num_scans = static_cast<int>(script.size());
+    }
     jpeg_start_compress(&info, TRUE);
     for (int y = bitmap.height - 1; y >= 0; --y) {
         std::vector<JSAMPLE> row;
-        for (int x = 0; x < bitmap.width; ++x) row.push_back(bitmap.At(x, y).r);
+        for (int x = 0; x < bitmap.width; ++x) {
+            const Pixel pixel = bitmap.At(x, y);
+            if (space == JCS_CMYK) {
+                row.insert(row.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+            } else {
+                row.push_back(pixel.r);
+            }
+        }
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
@@ -81,6 +92,30 @@ std::string ProgressiveJpegFile(const Bitmap& bitmap, int scans) {
     std::string file(reinterpret_cast<const char*>(bytes), size);
     std::free(bytes);
     return file;
+}
+
+}  // namespace
+
+std::string ProgressiveJpegFile(const Bitmap& bitmap, int scans) {
+    return JpegFile(bitmap, JCS_GRAYSCALE, ScanScript(scans));
+}
+
+std::string CmykJpegFile(const Bitmap& bitmap) {
+    return JpegFile(bitmap, JCS_CMYK, {});
+}
+
+std::string WithSampleBits(std::string jpeg, int bits) {
+    // The frame's header follows the segments before it; its first byte is the samples' precision.
+    for (size_t at = 2; at + 4 < jpeg.size();) {
+        const auto marker = static_cast<uint8_t>(jpeg[at + 1]);
+        if (marker == 0xc0 || marker == 0xc1 || marker == 0xc2) {
+            jpeg[at + 4] = static_cast<char>(bits);
+            return jpeg;
+        }
+        at += 2 + (static_cast<uint8_t>(jpeg[at + 2]) << 8 | static_cast<uint8_t>(jpeg[at + 3]));
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
 }
 
 }  // namespace mt

@@ -1,5 +1,6 @@
 #include "engine/animation/model.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/animation/animator.h"
@@ -22,22 +23,37 @@ ModelPtr Damaged(const std::filesystem::path& path, std::string_view why) {
     return nullptr;
 }
 
-/// Each model that is there gives at most one warning: it is damaged, or it lacks pictures.
-ModelPtr ReadModel(const std::filesystem::path& path) {
-    if (!Files::Exists(path)) return nullptr;
-    if (!Paths::IsWithin(Paths::Data(), path)) return Damaged(path, "it leads out of the game's folders");
-    const std::optional<std::string> bytes = Files::Read(path, gltf::MostFileBytes);
-    if (!bytes)
-        return Damaged(path, fmt::format("it cannot be read, or holds more than {} MB", gltf::MostFileBytes >> 20));
+/// A model file read as far as its pictures' shares; none when it is missing or, with a warning, left out or damaged.
+/// Each model that is there gives at most one warning: it is left out or damaged, or it goes without pictures.
+std::optional<gltf::Reading> BeginReading(const std::filesystem::path& path) {
+    const std::optional<std::string> bytes = Files::ReadData(path, "model", gltf::MostFileBytes);
+    if (!bytes) return {};
     try {
-        std::vector<std::string> missing;
-        auto model = std::make_shared<const Model>(gltf::ReadBinary(*bytes, path.parent_path(), &missing));
-        if (!missing.empty())
-            Log::Warning("The model {} lacks its pictures {}", path.string(), fmt::join(missing, ", "));
+        return gltf::Reading(*bytes, path.parent_path());
+    } catch (const std::exception& error) {
+        Damaged(path, error.what());
+        return {};
+    }
+}
+
+ModelPtr FinishReading(const std::filesystem::path& path, std::optional<gltf::Reading>& reading) {
+    if (!reading) return nullptr;
+    try {
+        std::vector<std::string> leftOut;
+        auto model = std::make_shared<const Model>(reading->Finish(&leftOut));
+        if (!leftOut.empty()) {
+            Log::Warning("The model {} is drawn without its pictures {}", path.string(), fmt::join(leftOut, ", "));
+        }
         return model;
     } catch (const std::exception& error) {
         return Damaged(path, error.what());
     }
+}
+
+ModelPtr ReadModel(const std::filesystem::path& path) {
+    std::optional<gltf::Reading> reading = BeginReading(path);
+    if (reading) reading->TakeShares();
+    return FinishReading(path, reading);
 }
 
 void AddRenderer(const Model::Part& part, Node& node, const std::vector<Ref<Node>>& nodes) {
@@ -58,14 +74,26 @@ ModelPtr LoadModel(std::string_view resource) {
     return entry->second;
 }
 
-void PreloadModels(std::string_view folder) {
+void PreloadModels(std::string_view folder, std::string_view first) {
     std::vector<decltype(loaded)::iterator> unread;
     std::error_code ignored;
     for (const auto& file : std::filesystem::directory_iterator(Paths::Data() / folder, ignored)) {
         if (file.path().extension() != ".glb") continue;
         if (const auto [entry, isNew] = loaded.try_emplace(file.path()); isNew) unread.push_back(entry);
     }
-    Tasks::ForEach(static_cast<int>(unread.size()), [&](int i) { unread[i]->second = ReadModel(unread[i]->first); });
+    // The order in which the models take their pictures' shares, whatever order the folder lists them in.
+    std::ranges::sort(unread, {}, [&](auto entry) { return std::pair(entry->first.stem() != first, entry->first); });
+    std::vector<std::optional<gltf::Reading>> readings(unread.size());
+    const int count = static_cast<int>(unread.size());
+    Tasks::ForEach(count, [&](int i) { readings[i] = BeginReading(unread[i]->first); });
+    for (std::optional<gltf::Reading>& reading : readings) {
+        if (reading) reading->TakeShares();
+    }
+    Tasks::ForEach(count, [&](int i) { unread[i]->second = FinishReading(unread[i]->first, readings[i]); });
+}
+
+void ForgetModels() {
+    loaded.clear();
 }
 
 Node& Instantiate(const ModelPtr& model, Node& parent, std::string_view name) {

@@ -26,6 +26,8 @@ constexpr size_t FormatBytesRead = ExtendedEncodingAt + 2;
 constexpr uint32_t HighestSampleRate = 384000;
 /// Read first, as it holds the headers of most files.
 constexpr size_t HeadBytes = 64 << 10;
+/// A RIFF file gives its length in 32 bits: a longer one is no sound.
+constexpr size_t MostFileBytes = size_t{UINT32_MAX} + 8;
 /// A longer clip, such as a piece of music or a long loop, is read from its file while it plays.
 constexpr size_t MostBytesInMemory = 1 << 20;
 
@@ -117,12 +119,10 @@ SoundClipPtr Decode(const ReadBytes& read, size_t fileSize, const std::filesyste
     return std::make_shared<SoundClip>(std::move(*clip));
 }
 
-SoundClipPtr ReadClip(const std::filesystem::path& path) {
-    size_t size = 0;
-    const std::optional<std::string> head = Files::ReadPart(path, 0, HeadBytes, &size);
-    if (!head) return nullptr;
+/// The clip of a file whose first bytes are `head`, of `size` bytes in all.
+SoundClipPtr ReadClip(const std::filesystem::path& path, const std::string& head, size_t size) {
     const ReadBytes read = [&](size_t offset, size_t count) -> std::optional<std::string> {
-        if (offset + count <= head->size()) return head->substr(offset, count);
+        if (offset + count <= head.size()) return head.substr(offset, count);
         return Files::ReadPart(path, offset, count);
     };
     return Decode(read, size, path);
@@ -164,12 +164,10 @@ SoundClipPtr DecodeWav(std::string_view file) {
 
 SoundClipPtr LoadSoundClip(std::string_view resource) {
     const std::filesystem::path path = Paths::Data() / fmt::format("{}.wav", resource);
-    if (!Files::Exists(path)) return nullptr;  // Plays nothing, as the game allows for.
-    if (!Paths::IsWithin(Paths::Data(), path)) {
-        Log::Warning("The sound {} lies outside the data folder", path.string());
-        return nullptr;
-    }
-    SoundClipPtr clip = ReadClip(path);
+    size_t size = 0;
+    const std::optional<std::string> head = Files::ReadData(path, "sound", MostFileBytes, HeadBytes, &size);
+    if (!head) return nullptr;  // A missing one plays nothing, as the game allows for.
+    SoundClipPtr clip = ReadClip(path, *head, size);
     if (!clip) Log::Warning("The sound {} is damaged", path.string());
     return clip;
 }

@@ -41,7 +41,7 @@ SoundClipPtr MakeSoundClip(std::span<const float> samples, int sampleRate);
 SoundClipPtr DecodeWav(std::string_view file);
 
 /// Reads a resource such as "Audio/klik". A long one is left in its file, whatever chunks come before its samples. Null
-/// when it is missing, and also, with a warning, when it is damaged or lies outside the data folder.
+/// when it is missing, and also, with one warning, when it is damaged or `Files::ReadData` leaves it out.
 SoundClipPtr LoadSoundClip(std::string_view resource);
 
 }  // namespace mt

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/base/log.h"
+
 namespace mt {
 namespace fs = std::filesystem;
 namespace {
@@ -81,6 +83,20 @@ std::optional<pid_t> OwnerOf(const fs::path& file) {
 
 bool IsRunning(pid_t process) {
     return kill(process, 0) == 0 || errno == EPERM;
+}
+
+/// Why a file of the data folder is not read; empty when nothing stands in its way.
+std::string Refusal(const fs::path& path, std::size_t mostBytes) {
+    if (!Paths::IsWithin(Paths::Data(), path)) return "it leads out of the game's folder";
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error) return "it cannot be read";
+    if (fs::is_directory(status)) return "it is a folder";
+    if (!fs::is_regular_file(status)) return "it is no regular file";
+    const std::uintmax_t bytes = fs::file_size(path, error);
+    if (error) return "it cannot be read";
+    if (bytes > mostBytes) return fmt::format("it holds {} bytes, more than the {} that one may", bytes, mostBytes);
+    return "";
 }
 
 fs::path FromEnvironment(const char* name) {
@@ -172,6 +188,23 @@ std::optional<std::string> Files::ReadPart(const fs::path& path, std::size_t off
         done += static_cast<std::size_t>(got);
     }
     return content;
+}
+
+std::optional<std::string> Files::ReadData(const fs::path& path, std::string_view kind, std::size_t mostBytes,
+                                           std::size_t readBytes, std::size_t* size) {
+    if (!Exists(path)) return {};
+    std::string refusal = Refusal(path, mostBytes);
+    std::optional<std::string> bytes;
+    if (refusal.empty()) {
+        std::size_t whole = 0;
+        bytes = ReadPart(path, 0, std::min(readBytes, mostBytes + 1), &whole);
+        if (size) *size = whole;
+        // It may have changed since it was measured.
+        if (!bytes || whole > mostBytes) refusal = "it cannot be read";
+    }
+    if (refusal.empty()) return bytes;
+    Log::Warning("The {} {} is left out: {}", kind, path.string(), refusal);
+    return {};
 }
 
 std::string Files::Write(const fs::path& path, std::string_view content) {

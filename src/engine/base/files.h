@@ -38,6 +38,13 @@ std::optional<std::string> Read(const std::filesystem::path& path, std::size_t m
 /// of the whole file.
 std::optional<std::string> ReadPart(const std::filesystem::path& path, std::size_t offset, std::size_t count,
                                     std::size_t* size = nullptr);
+/// Reads a file of the data folder as every loader of it does: at most its first `readBytes`, and the size of the whole
+/// file into `size` when asked for. Empty and silent when it is missing, which its loader tells or allows for. Empty,
+/// with one warning that names the file, the kind of file that `kind` names ("model", "sound") and why, when it leads
+/// out of the data folder, is a folder, a pipe or another thing that is no regular file, holds more than `mostBytes`,
+/// or cannot be read.
+std::optional<std::string> ReadData(const std::filesystem::path& path, std::string_view kind, std::size_t mostBytes,
+                                    std::size_t readBytes = MostFileBytes, std::size_t* size = nullptr);
 /// Writes a temporary file, syncs it, reads it back and only then renames it over `path`, so that a kill or a full
 /// disk leaves the old file whole. Makes missing folders.
 [[nodiscard]] std::string Write(const std::filesystem::path& path, std::string_view content);

@@ -111,8 +111,8 @@ bool Scales(const std::string& file) {
     return scales;
 }
 
-std::optional<std::string> ReadFontFile(const std::filesystem::path& path) {
-    std::optional<std::string> file = Files::Read(path, MostFontBytes);
+std::optional<std::string> ReadSystemFont(std::string_view name) {
+    std::optional<std::string> file = Files::Read(std::filesystem::path(MT_SYSTEM_FONT_DIR) / name, MostFontBytes);
     if (file && !Scales(*file)) file.reset();
     return file;
 }
@@ -181,17 +181,13 @@ float Font::Kerning(char32_t left, char32_t right, bool bold) {
 }
 
 std::string Font::ReadFile(std::string_view name) {
+    // Where the game's own copy is missing or left out, the system's stands in.
     const std::filesystem::path own = Paths::Data() / "Fonts" / name;
-    if (Files::Exists(own)) {
-        if (!Paths::IsWithin(Paths::Data(), own)) {
-            Log::Warning("The font {} lies outside the data folder; the system's copy stands in", own.string());
-        } else if (std::optional<std::string> file = ReadFontFile(own)) {
-            return std::move(*file);
-        } else {
-            Log::Warning("The font {} is damaged; the system's copy stands in", own.string());
-        }
+    if (std::optional<std::string> file = Files::ReadData(own, "font", MostFontBytes)) {
+        if (Scales(*file)) return std::move(*file);
+        Log::Warning("The font {} is damaged; the system's copy stands in", own.string());
     }
-    return ReadFontFile(std::filesystem::path(MT_SYSTEM_FONT_DIR) / name).value_or("");
+    return ReadSystemFont(name).value_or("");
 }
 
 Glyph Font::Picture(char32_t character, bool bold, float pixelSize, float shift) {

@@ -31,8 +31,8 @@ public:
     static Glyph Picture(char32_t character, bool bold, float pixelSize, float shift = 0);
 
     /// The bytes of a font file, such as "DejaVuSans.ttf", that text is drawn with: the data folder's own copy, or else
-    /// the system's, from which it was taken. Ours gives way when it is missing, and with a warning when it is damaged
-    /// (no face that scales) or lies outside the data folder. Empty when neither will do.
+    /// the system's, from which it was taken. Ours gives way when it is missing, and with one warning when it is
+    /// damaged (no face that scales) or `Files::ReadData` leaves it out. Empty when neither will do.
     static std::string ReadFile(std::string_view name);
 };
 

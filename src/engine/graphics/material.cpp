@@ -102,7 +102,7 @@ std::filesystem::path MaterialFile(std::string_view resource) {
 }
 
 MaterialPtr ReadFile(const std::filesystem::path& path) {
-    const std::optional<std::string> text = Files::Read(path, MostBytes);
+    const std::optional<std::string> text = Files::ReadData(path, "material", MostBytes);
     return text ? ReadMaterial(*text, path) : nullptr;
 }
 

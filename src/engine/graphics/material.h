@@ -56,8 +56,8 @@ inline MaterialPtr Copy(const MaterialPtr& material) {
 
 /// The material of a resource such as "Materijali/beton": a JSON file whose keys are the fields above, with its maps
 /// as picture files beside it or below it. It is named after the file, read once and shared from then on. Null when
-/// the file is missing or, with one warning, damaged: a number outside the range that its meaning has, or a map outside
-/// the data folder, is damage too.
+/// the file is missing or, with one warning, left out by `Files::ReadData` or damaged: a number outside the range that
+/// its meaning has, or a map outside the data folder, is damage too.
 MaterialPtr LoadMaterial(std::string_view resource);
 /// Whether the file of a material is there, damaged or not.
 bool HasMaterialFile(std::string_view resource);

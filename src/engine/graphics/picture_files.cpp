@@ -129,7 +129,8 @@ bool ReadJpeg(JpegReading& reading, std::string_view file, Size size, Pixel* pix
     if (info.image_width != static_cast<JDIMENSION>(size.width) ||
         info.image_height != static_cast<JDIMENSION>(size.height) ||
         (info.num_components != 1 && info.num_components != 3)) {
-        std::snprintf(reading.complaint, JMSG_LENGTH_MAX, "its header is not that of a grey or colour picture");
+        std::snprintf(reading.complaint, JMSG_LENGTH_MAX,
+                      "it is a JPEG of %d components, and only grey and colour ones are taken", info.num_components);
         return false;
     }
     info.out_color_space = JCS_EXT_RGBA;

@@ -43,23 +43,28 @@ std::optional<PictureSize> ReadSize(const std::filesystem::path& path) {
 
 /// Any thread may decode a picture.
 std::atomic<size_t> decodedBytes = 0;
+std::atomic<size_t> modelBytes = 0;
+
+/// Adds `bytes` to `held` unless that would take it past `most`.
+bool TakeFrom(std::atomic<size_t>& held, size_t bytes, size_t most) {
+    size_t before = held;
+    do {
+        if (before + bytes > most) return false;
+    } while (!held.compare_exchange_weak(before, before + bytes));
+    return true;
+}
 
 struct DecodedShare {
-    explicit DecodedShare(size_t bytes) : bytes(bytes) {}
+    DecodedShare(size_t bytes, Bitmap::Owner owner) : bytes(bytes), owner(owner) {}
     DecodedShare(const DecodedShare&) = delete;
-    ~DecodedShare() { decodedBytes -= bytes; }
+    ~DecodedShare() {
+        decodedBytes -= bytes;
+        if (owner == Bitmap::Owner::Model) modelBytes -= bytes;
+    }
 
     size_t bytes;
+    Bitmap::Owner owner;
 };
-
-/// None when the pictures already hold too much to take this many more bytes.
-std::shared_ptr<const void> TakeShare(size_t bytes) {
-    size_t held = decodedBytes;
-    do {
-        if (held + bytes > Bitmap::MostDecodedBytes) return nullptr;
-    } while (!decodedBytes.compare_exchange_weak(held, held + bytes));
-    return std::make_shared<const DecodedShare>(bytes);
-}
 
 Bitmap Refuse(std::string* refusal, std::string_view why) {
     if (refusal) *refusal = why;
@@ -86,21 +91,49 @@ Bitmap Bitmap::Filled(int width, int height, Pixel fill) {
     return {width, height, std::vector<Pixel>(static_cast<size_t>(width) * height, fill)};
 }
 
-Bitmap Bitmap::Decode(std::string_view file, std::string* refusal) {
+std::optional<Int2> Bitmap::Measure(std::string_view file, std::string* refusal) {
     const std::optional<PictureSize> size = PictureFiles::HeaderSize(file);
-    if (!size) return Refuse(refusal, "it is no PNG or JPEG picture");
+    if (!size) {
+        Refuse(refusal, "it is no PNG or JPEG picture");
+        return {};
+    }
     if (!IsTakenWhole(*size)) {
-        return Refuse(refusal,
-                      fmt::format("it is {} x {}, larger than {} a side", size->width, size->height, MostSide));
+        Refuse(refusal, fmt::format("it is {} x {}, larger than {} a side", size->width, size->height, MostSide));
+        return {};
     }
-    const size_t count = static_cast<size_t>(size->width) * size->height;
-    Bitmap bitmap{size->width, size->height, {}, TakeShare(count * sizeof(Pixel))};
-    if (!bitmap.decodedShare) {
-        return Refuse(refusal, fmt::format("the pictures in memory already come near {} MB", MostDecodedBytes >> 20));
+    return Int2(size->width, size->height);
+}
+
+Bitmap::Share Bitmap::TakeShare(Int2 size, Owner owner, std::string* refusal) {
+    const size_t bytes = static_cast<size_t>(size.x) * size.y * sizeof(Pixel);
+    if (owner == Owner::Model && !TakeFrom(modelBytes, bytes, MostModelBytes)) {
+        Refuse(refusal, fmt::format("past the picture budget: the models' pictures would hold more than {} MB",
+                                    MostModelBytes >> 20));
+        return nullptr;
     }
-    bitmap.pixels.resize(count);
+    if (!TakeFrom(decodedBytes, bytes, MostDecodedBytes)) {
+        if (owner == Owner::Model) modelBytes -= bytes;
+        Refuse(refusal,
+               fmt::format("past the picture budget: the pictures would hold more than {} MB", MostDecodedBytes >> 20));
+        return nullptr;
+    }
+    return std::make_shared<const DecodedShare>(bytes, owner);
+}
+
+Bitmap Bitmap::Decode(std::string_view file, std::string* refusal) {
+    const std::optional<Int2> size = Measure(file, refusal);
+    if (!size) return {};
+    Share share = TakeShare(*size, Owner::Game, refusal);
+    return share ? Decode(file, std::move(share), refusal) : Bitmap{};
+}
+
+Bitmap Bitmap::Decode(std::string_view file, Share share, std::string* refusal) {
+    const std::optional<PictureSize> size = PictureFiles::HeaderSize(file);
+    if (!size || !IsTakenWhole(*size)) return Refuse(refusal, "it is no PNG or JPEG picture of a size that is taken");
+    Bitmap bitmap{size->width, size->height, {}, std::move(share)};
+    bitmap.pixels.resize(static_cast<size_t>(size->width) * size->height);
     const std::string damage = PictureFiles::Decode(file, *size, bitmap.pixels.data());
-    if (!damage.empty()) return Refuse(refusal, fmt::format("it is damaged: {}", damage));
+    if (!damage.empty()) return Refuse(refusal, fmt::format("it cannot be decoded: {}", damage));
     return bitmap;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,12 +24,27 @@ struct Bitmap {
     static constexpr int MostSide = 4096;
     /// What all the pictures decoded from files may hold together, four times what the game's own pictures hold.
     static constexpr size_t MostDecodedBytes = size_t{256} << 20;
+    /// What the pictures that models carry may hold of that, so that the game's own always find room, however many
+    /// large pictures a player's models bring.
+    static constexpr size_t MostModelBytes = MostDecodedBytes / 2;
+
+    /// Whose pictures a share of `MostDecodedBytes` is taken for.
+    enum class Owner { Game, Model };
+    using Share = std::shared_ptr<const void>;
 
     static Bitmap Filled(int width, int height, Pixel fill = {});
+    /// The size that the header of a PNG or JPEG file gives; none, with what is wrong in `refusal`, for any other file
+    /// or for a picture larger than `MostSide`. Nothing is decoded.
+    static std::optional<Int2> Measure(std::string_view file, std::string* refusal = nullptr);
+    /// A share of `MostDecodedBytes` for a picture of that size; null, with the reason in `refusal`, when the pictures
+    /// already hold too much to take it. It is given back when the last bitmap that holds it goes.
+    static Share TakeShare(Int2 size, Owner owner, std::string* refusal = nullptr);
     /// Empty when the bytes are no PNG or JPEG picture, are damaged, or are those of a picture larger than `MostSide`
     /// or one that would take the pictures past `MostDecodedBytes`, both of which its header tells before anything is
     /// decoded. What is wrong goes to `refusal` when one is given. The file's bottom row becomes row 0.
     static Bitmap Decode(std::string_view file, std::string* refusal = nullptr);
+    /// As `Decode` does, with the share that `TakeShare` gave for the size that `Measure` gave.
+    static Bitmap Decode(std::string_view file, Share share, std::string* refusal = nullptr);
     /// Empty when the file is missing or as `Decode` is.
     static Bitmap Load(const std::filesystem::path& path, std::string* refusal = nullptr);
     /// Returns what went wrong, or an empty text.

@@ -7,6 +7,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/gltf/reader.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/skinned_renderer.h"
 #include "engine/scene/node.h"
@@ -76,6 +77,7 @@ TEST_F(Models, DamagedOnesCountAsMissingWithOneWarning) {
         {"/extras/values", many(gltf::MostJsonValues, 0)},
         {"/extras", std::string(gltf::MostJsonBytes, ' ')},
         {"/accessors/0/count", 1000000},
+        {"/bufferViews/0/byteStride", 4},  // positions that overlap
         {"/bufferViews/0/byteOffset", 1u << 30},
         {"/bufferViews/6/byteOffset", uint64_t{1} << 40},  // the picture's, which its decoder would read
         {"/nodes/1/children", {0}},
@@ -153,12 +155,6 @@ TEST_F(Models, DamagedOnesCountAsMissingWithOneWarning) {
     };
     files.push_back(TestModel{.picture = noPicture, .edit = triangles(3)}.Encode());
     files.push_back(TestModel{.picture = std::string(gltf::MostFileBytes, '\0'), .edit = triangles(1)}.Encode());
-    const Bitmap large = Bitmap::Filled(2048, 2048);  // a quarter of what a model's pictures may hold
-    const auto largeMany = [](nlohmann::json& json) { json["images"] = nlohmann::json(5, json["images"][0]); };
-    files.push_back(TestModel{.picture = PngFile(large), .edit = largeMany}.Encode());
-    for (const Bitmap& tooLarge : {Bitmap::Filled(Bitmap::MostSide + 1, 1), Bitmap::Filled(1, Bitmap::MostSide + 1)}) {
-        files.push_back(TestModel{.picture = PngFile(tooLarge)}.Encode());
-    }
     for (const auto& damage : damages) {
         const auto edit = [&](nlohmann::json& json) {
             json[nlohmann::json::json_pointer(damage.first)] = damage.second;
@@ -177,6 +173,36 @@ TEST_F(Models, DamagedOnesCountAsMissingWithOneWarning) {
     std::filesystem::create_symlink(elsewhere.Path() / "linked.glb", Paths::Data() / "Likovi/linked.glb");
     EXPECT_FALSE(LoadModel("Likovi/linked") || LoadModel("Likovi/linked"));
     EXPECT_EQ(warnings, files.size() + 1);
+}
+
+TEST_F(Models, ReadOneBindPosePerJointOncePerSkin) {
+    // A bind-pose list far longer than the skin's two joints, whose later matrices are nothing but damage, shared by
+    // many nodes. Only the first two are the skin's.
+    const Mat4 poses[] = {Mat4{}, Compose({0, -1, 0}, {})};
+    std::string list(reinterpret_cast<const char*>(poses), sizeof poses);
+    list.resize(list.size() + (1 << 20), '\xff');
+    const auto longList = [](nlohmann::json& json) {
+        json.erase("images");
+        json.erase("textures");
+        json["materials"][0].erase("pbrMetallicRoughness");
+        const size_t view = json["bufferViews"].size() - 1;
+        const size_t count = json["bufferViews"][view]["byteLength"].get<size_t>() / sizeof(Mat4);
+        json["accessors"].push_back(
+            {{"bufferView", view}, {"type", "MAT4"}, {"componentType", 5126}, {"count", count}});
+        json["skins"][0]["inverseBindMatrices"] = json["accessors"].size() - 1;
+        for (int copy = 0; copy < 64; ++copy) {
+            json["scenes"][0]["nodes"].push_back(json["nodes"].size());
+            json["nodes"].push_back({{"name", fmt::format("Copy{}", copy)}, {"mesh", 0}, {"skin", 0}});
+        }
+    };
+    data.Add("Likovi/shared.glb", TestModel{.picture = list, .edit = longList}.Encode());
+    const ModelPtr loaded = LoadModel("Likovi/shared");
+    ASSERT_TRUE(loaded);
+    Node& model = Instantiate(loaded, Node::Create("holder"), "shared");
+    EXPECT_TRUE(Near(Apex(model), {0, 2, 0}));
+    model.FindDescendant("Tip")->SetLocalRotation(Euler(90, 0, 0));
+    EXPECT_TRUE(Near(Apex(model), {0, 1, 1}));
+    EXPECT_EQ(model.GetAllInChildren<SkinnedRenderer>().size(), 65);
 }
 
 TEST_F(Models, TheirPicturesInTheFileOrBesideItAreTheRightWayUp) {
@@ -218,6 +244,76 @@ TEST_F(Models, LoadWithoutAPictureThatIsMissingWithOneWarning) {
     EXPECT_FALSE(cloth.normalMap);
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_NE(warnings[0].find("Slike/absent.png"), std::string::npos) << warnings[0];
+}
+
+TEST_F(Models, LoadWithoutAPictureThatTheyCannotTakeWithOneWarningThatSaysWhy) {
+    const Bitmap small = Bitmap::Filled(8, 8, {200, 100, 50, 255});
+    const auto fiveTimes = [](nlohmann::json& json) { json["images"] = nlohmann::json(5, json["images"][0]); };
+    const struct {
+        std::string picture;
+        std::string why;
+        std::function<void(nlohmann::json&)> edit{};
+        bool keepsItsMap = false;
+    } cases[] = {
+        {CmykJpegFile(small), "picture 0 (it cannot be decoded: it is a JPEG of 4 components"},
+        {WithSampleBits(ProgressiveJpegFile(small, 1), 12), "picture 0 (it cannot be decoded"},
+        {"GIF89a\x08\0\x08\0\0\0\0", "picture 0 (it is no PNG or JPEG picture)"},
+        {PngFile(Bitmap::Filled(Bitmap::MostSide + 1, 1)), "larger than 4096 a side"},
+        {PngFile(Bitmap::Filled(1, Bitmap::MostSide + 1)), "larger than 4096 a side"},
+        // A quarter of what a model's pictures may hold, five times: the last one finds no room.
+        {PngFile(Bitmap::Filled(2048, 2048)),
+         "picture 4 (past the picture budget: the model's pictures would hold more than 64 MB)", fiveTimes, true},
+    };
+    std::vector<std::string> warnings;
+    const Subscription listener = Log::Subscribe([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        data.Add(fmt::format("Likovi/{}.glb", i),
+                 TestModel{.picture = cases[i].picture, .edit = cases[i].edit}.Encode());
+        warnings.clear();
+        const ModelPtr model = LoadModel(fmt::format("Likovi/{}", i));
+        ASSERT_TRUE(model) << i;
+        const Material& cloth = *std::ranges::find(model->parts, "Skin", &Model::Part::name)->materials.at(0);
+        EXPECT_EQ(bool(cloth.baseMap), cases[i].keepsItsMap) << i;
+        ASSERT_EQ(warnings.size(), 1) << i;
+        EXPECT_TRUE(Text::Contains(warnings[0], (Paths::Data() / fmt::format("Likovi/{}.glb", i)).string()));
+        EXPECT_TRUE(Text::Contains(warnings[0], cases[i].why)) << warnings[0];
+    }
+}
+
+TEST_F(Models, ThoseReadTogetherGoWithoutTheSamePicturesOnEveryRunAndLeaveRoomForTheGames) {
+    // Seven models, each with as much as a model's pictures may hold: the budget takes only some of them.
+    const std::string largest = PngFile(Bitmap::Filled(Bitmap::MostSide, Bitmap::MostSide, {9, 9, 9, 255}));
+    const std::string model = TestModel{.picture = largest}.Encode();
+    const std::vector<std::string> names{"Ana", "Bojan", "Cvijeta", "Orvan", "Dino", "Edin", "Fata"};
+    const auto textured = [&] {
+        TestData run;
+        for (const std::string& name : names) run.Add(fmt::format("Likovi/{}.glb", name), model);
+        std::vector<std::string> warnings;
+        const Subscription listener = Log::Subscribe([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Warning) warnings.emplace_back(line);
+        });
+        PreloadModels("Likovi", "Orvan");
+        EXPECT_EQ(std::ranges::count_if(warnings, [](auto& line) { return Text::Contains(line, "picture budget"); }),
+                  names.size() - 2);
+        EXPECT_EQ(warnings.size(), names.size() - 2);
+        std::vector<std::string> found;
+        for (const std::string& name : names) {
+            const ModelPtr loaded = LoadModel("Likovi/" + name);
+            if (!loaded) return std::vector<std::string>{"damaged"};
+            if (std::ranges::find(loaded->parts, "Skin", &Model::Part::name)->materials.at(0)->baseMap) {
+                found.push_back(name);
+            }
+        }
+        // The game's own pictures still find room beside the models'.
+        EXPECT_FALSE(Bitmap::Decode(largest).IsEmpty());
+        ForgetModels();
+        return found;
+    };
+    const std::vector<std::string> first = textured();
+    EXPECT_EQ(first, (std::vector<std::string>{"Ana", "Orvan"}));
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(textured(), first);
 }
 
 TEST_F(Models, ClipsLoopAtTheirSpeedAndFadeWithoutAJump) {

@@ -11,6 +11,13 @@
 #include <csignal>
 #include <optional>
 
+#include "engine/animation/model.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/base/log.h"
+#include "engine/graphics/font.h"
+#include "engine/graphics/material.h"
+#include "support/test_model.h"
+
 namespace mt {
 namespace {
 
@@ -71,6 +78,55 @@ TEST(Files, OnlyRegularFilesWithinTheirReadersLimitAreRead) {
     };
     for (const auto& [name, mostBytes, content] : cases) {
         EXPECT_EQ(Files::Read(folder / name, mostBytes), content) << name << " " << mostBytes;
+    }
+}
+
+TEST(Files, EachKindOfDataFileThatCannotBeReadGivesOneWarningThatNamesItAndSaysWhy) {
+    const TestData data;
+    const TemporaryFolder elsewhere;
+    ASSERT_EQ(Files::Write(elsewhere.Path() / "outside", "x"), "");
+    const struct {
+        std::string folder;
+        std::string extension;
+        std::uintmax_t oversize;                             ///< Just past what a file of its kind may hold.
+        std::function<bool(const std::string& name)> loads;  ///< A file of that name, without its extension.
+    } kinds[] = {
+        {"Likovi", ".glb", (32 << 20) + 1, [](auto& name) { return bool(LoadModel("Likovi/" + name)); }},
+        {"Materijali", ".json", (1 << 20) + 1, [](auto& name) { return bool(LoadMaterial("Materijali/" + name)); }},
+        {"Audio", ".wav", (std::uintmax_t{1} << 32) + 8,
+         [](auto& name) { return bool(LoadSoundClip("Audio/" + name)); }},
+        {"Fonts", ".ttf", (64 << 20) + 1, [](auto& name) { return !Font::ReadFile(name + ".ttf").empty(); }},
+    };
+    const struct {
+        std::string form;
+        std::string reason;
+    } forms[] = {
+        {"folder", "it is a folder"},
+        {"pipe", "it is no regular file"},  // opened, it would wait for a writer for ever
+        {"oversize", "more than"},
+        {"link", "it leads out of the game's folder"},
+    };
+    std::vector<std::string> warnings;
+    const Subscription listener = Log::Subscribe([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    for (const auto& [folder, extension, oversize, loads] : kinds) {
+        for (const auto& [form, reason] : forms) {
+            const std::filesystem::path path = Paths::Data() / folder / (form + extension);
+            std::filesystem::create_directories(path.parent_path());
+            if (form == "folder") std::filesystem::create_directory(path);
+            if (form == "pipe") ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+            if (form == "oversize") {
+                ASSERT_EQ(Files::Write(path, ""), "");
+                std::filesystem::resize_file(path, oversize);  // sparse: it costs nothing
+            }
+            if (form == "link") std::filesystem::create_symlink(elsewhere.Path() / "outside", path);
+            warnings.clear();
+            EXPECT_FALSE(loads(form)) << path;
+            ASSERT_EQ(warnings.size(), 1) << path;
+            EXPECT_NE(warnings[0].find(path.string()), std::string::npos) << warnings[0];
+            EXPECT_NE(warnings[0].find(reason), std::string::npos) << warnings[0];
+        }
     }
 }
 

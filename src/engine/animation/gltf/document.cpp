@@ -6,6 +6,9 @@
 namespace mt::gltf {
 namespace {
 
+/// The widest that a buffer view may space its elements.
+constexpr int MostStride = 252;
+
 template <class T>
 float Decode(const unsigned char* bytes, bool normalized) {
     T value;
@@ -48,20 +51,26 @@ size_t CountOf(const Document& document, int accessorIndex) {
     return At(document.accessors, accessorIndex).count;
 }
 
-std::vector<Vec4> ReadVectors(const Document& document, int accessorIndex, float most) {
+std::vector<Vec4> ReadVectors(const Document& document, int accessorIndex, float most, std::optional<size_t> wanted) {
     const tinygltf::Accessor& accessor = At(document.accessors, accessorIndex);
     const std::optional<std::string_view> view = ViewBytes(document, accessor.bufferView);
     const int components = tinygltf::GetNumComponentsInType(accessor.type);
     const int numberSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
     const int stride = accessor.ByteStride(At(document.bufferViews, accessor.bufferView));
-    Require(components > 0 && numberSize > 0 && stride > 0 && !accessor.sparse.isSparse, "an unreadable accessor");
+    const size_t elementSize = static_cast<size_t>(components) * numberSize;
+    Require(components > 0 && numberSize > 0 && !accessor.sparse.isSparse, "an unreadable accessor");
+    Require(stride > 0 && static_cast<size_t>(stride) >= elementSize && stride <= MostStride,
+            "an accessor's elements overlap or lie far apart");
+    // What the accessor claims is measured against its view, whatever share of it is read.
     Require(view && accessor.byteOffset <= view->size() && accessor.count > 0 && accessor.count <= view->size() &&
-                (accessor.count - 1) * stride + components * numberSize <= view->size() - accessor.byteOffset,
+                (accessor.count - 1) * stride + elementSize <= view->size() - accessor.byteOffset,
             "data runs past its end");
+    const size_t count = wanted.value_or(accessor.count);
+    Require(count <= accessor.count, "an accessor holds fewer elements than are asked of it");
 
     const size_t vectorsEach = (components + 3) / 4;
-    std::vector<Vec4> vectors(accessor.count * vectorsEach);
-    for (size_t element = 0; element < accessor.count; ++element) {
+    std::vector<Vec4> vectors(count * vectorsEach);
+    for (size_t element = 0; element < count; ++element) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&(*view)[accessor.byteOffset + element * stride]);
         for (int i = 0; i < components; ++i, bytes += numberSize) {
             const float number = ReadNumber(bytes, accessor);

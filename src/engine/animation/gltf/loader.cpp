@@ -1,5 +1,7 @@
 // The glTF library reads pictures and outside files through us, so that what it reads is checked as the rest is.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/animation/gltf/document.h"
@@ -14,8 +16,8 @@ namespace fs = std::filesystem;
 
 struct Loading {
     const Document& document;
-    fs::path folder;  ///< Without a separator at its end.
-    std::vector<Bitmap> pictures{};
+    fs::path folder;                                 ///< Without a separator at its end.
+    std::vector<std::optional<Picture>> pictures{};  ///< None for those that the library did not find.
     std::vector<std::string> missing{};
     std::string refusal{};  ///< Why the model is damaged, when the library would only have warned.
     size_t fileBytesLeft = MostFileBytes;
@@ -75,21 +77,42 @@ bool WriteNothing(std::string*, const std::string&, const std::vector<unsigned c
     return false;
 }
 
+std::string NameOf(const tinygltf::Image& image, int index) {
+    if (!image.uri.empty()) return image.uri;
+    return image.name.empty() ? fmt::format("picture {}", index) : image.name;
+}
+
+/// Measures the picture by its header, and leaves it out when it is of a kind that is not taken, or when the model's
+/// pictures would hold too much with it.
+Picture Measure(std::string_view file, Loading& loading) {
+    Picture picture;
+    const std::optional<Int2> size = Bitmap::Measure(file, &picture.leftOut);
+    if (!size) return picture;
+    const size_t bytes = static_cast<size_t>(size->x) * size->y * sizeof(Pixel);
+    if (bytes > loading.pictureBytesLeft) {
+        picture.leftOut = fmt::format("past the picture budget: the model's pictures would hold more than {} MB",
+                                      MostPictureBytes >> 20);
+        return picture;
+    }
+    loading.pictureBytesLeft -= bytes;
+    picture.size = *size;
+    return picture;
+}
+
 /// The library hands over a picture's bytes as it finds them. Those of a buffer view were never measured against
-/// their buffer, so they are found again here, where they are.
+/// their buffer, so they are found again here, where they are. Nothing is decoded yet.
 bool ReadPicture(tinygltf::Image* image, int index, std::string* error, std::string*, int, int,
                  const unsigned char* bytes, int size, void* user) {
     Loading& loading = *static_cast<Loading*>(user);
     std::optional<std::string_view> file = std::string_view(reinterpret_cast<const char*>(bytes), size);
     if (image->bufferView >= 0) file = ViewBytes(loading.document, image->bufferView);
     if (!file) return Refuse(error, "a picture runs past its buffer");
-    Bitmap picture = Bitmap::Decode(*file);
-    if (picture.IsEmpty()) return Refuse(error, "a picture is damaged or too large");
-    const size_t pictureBytes = picture.pixels.size() * sizeof(Pixel);
-    if (pictureBytes > loading.pictureBytesLeft) return Refuse(error, "its pictures are larger than a model's may be");
-    loading.pictureBytesLeft -= pictureBytes;
-    image->width = picture.width;
-    image->height = picture.height;
+    Picture picture = Measure(*file, loading);
+    picture.name = NameOf(*image, index);
+    if (picture.leftOut.empty() && image->bufferView >= 0) picture.view = image->bufferView;
+    if (picture.leftOut.empty() && image->bufferView < 0) picture.file = *file;
+    image->width = picture.size.x;
+    image->height = picture.size.y;
     image->component = sizeof(Pixel);
     image->bits = 8;
     image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
@@ -100,8 +123,7 @@ bool ReadPicture(tinygltf::Image* image, int index, std::string* error, std::str
 
 }  // namespace
 
-std::vector<Bitmap> Load(std::string_view bytes, const fs::path& folder, Document& document,
-                         std::vector<std::string>& missing) {
+std::vector<Picture> Load(std::string_view bytes, const fs::path& folder, Document& document) {
     Loading loading{.document = document, .folder = (fs::absolute(folder) / "").lexically_normal().parent_path()};
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(ReadPicture, &loading);
@@ -113,12 +135,17 @@ std::vector<Bitmap> Load(std::string_view bytes, const fs::path& folder, Documen
                                                     static_cast<unsigned>(bytes.size()), loading.folder.string());
     Require(loading.refusal.empty(), loading.refusal.c_str());
     Require(parsed, Text::Trim(error).c_str());
-    // The library leaves out a picture whose file it did not find, and goes on.
+    // The library leaves out a picture whose file it did not find, and goes on; it looks for them in order.
     loading.pictures.resize(document.images.size());
-    Require(std::ranges::count_if(loading.pictures, &Bitmap::IsEmpty) == std::ssize(loading.missing),
-            "a picture is not there");
-    missing = std::move(loading.missing);
-    return std::move(loading.pictures);
+    Require(
+        std::ranges::count(loading.pictures, false, &std::optional<Picture>::has_value) == std::ssize(loading.missing),
+        "a picture is not there");
+    std::vector<Picture> pictures;
+    auto missing = loading.missing.begin();
+    for (std::optional<Picture>& picture : loading.pictures) {
+        pictures.push_back(picture ? std::move(*picture) : Picture{.name = *missing++, .leftOut = "it is missing"});
+    }
+    return pictures;
 }
 
 }  // namespace mt::gltf

@@ -80,25 +80,24 @@ Mesh::Indices ReadTriangles(const Document& document, int accessor, VertexRange 
     return indices;
 }
 
-std::vector<Mat4> ReadBindPoses(const Document& document, const tinygltf::Skin& skin, Allowance& allowance) {
-    Spend(allowance.bones, skin.joints.size(), "its meshes have too many bones");
+}  // namespace
+
+std::vector<Mat4> ReadBindPoses(const Document& document, const tinygltf::Skin& skin) {
     std::vector<Mat4> poses(skin.joints.size());
     if (skin.inverseBindMatrices < 0) return poses;
-    const std::vector<Vec4> columns = ReadVectors(document, skin.inverseBindMatrices, MostReach * MostScale);
-    Require(columns.size() >= 4 * poses.size(), "a bone has no bind pose");
+    Require(CountOf(document, skin.inverseBindMatrices) >= poses.size(), "a bone has no bind pose");
+    const std::vector<Vec4> columns =
+        ReadVectors(document, skin.inverseBindMatrices, MostReach * MostScale, poses.size());
     for (size_t i = 0; i < poses.size(); ++i) {
         poses[i] = Mirrored(Mat4(columns[4 * i], columns[4 * i + 1], columns[4 * i + 2], columns[4 * i + 3]));
     }
     return poses;
 }
 
-}  // namespace
-
 void ReadMesh(const Document& document, const tinygltf::Node& node, const std::vector<MaterialPtr>& materials,
-              Allowance& allowance, Model::Part& part) {
+              const std::vector<Mat4>& bindPoses, Allowance& allowance, Model::Part& part) {
     const tinygltf::Mesh& source = At(document.meshes, node.mesh);
-    Mesh mesh{.name = source.name};
-    if (node.skin >= 0) mesh.bindPoses = ReadBindPoses(document, At(document.skins, node.skin), allowance);
+    Mesh mesh{.name = source.name, .bindPoses = bindPoses};
 
     std::map<Attributes, VertexRange> ranges;  // Primitives may share their vertices.
     for (const tinygltf::Primitive& primitive : source.primitives) {

@@ -106,12 +106,20 @@ PartIndex ReadTree(const Document& document, Model& model) {
 void ReadMeshes(const Document& document, std::vector<Bitmap> pictures, const PartIndex& partOf, Allowance& allowance,
                 Model& model) {
     const std::vector<MaterialPtr> materials = ReadMaterials(document, std::move(pictures));
+    std::map<int, std::vector<Mat4>> bindPoses;  // Many nodes may share a skin.
     for (const auto& [index, part] : partOf) {
         const tinygltf::Node& node = document.nodes[index];
         if (node.mesh < 0) continue;
-        ReadMesh(document, node, materials, allowance, model.parts[part]);
-        if (node.skin < 0) continue;
-        for (const int joint : At(document.skins, node.skin).joints) {
+        if (node.skin < 0) {
+            ReadMesh(document, node, materials, {}, allowance, model.parts[part]);
+            continue;
+        }
+        const tinygltf::Skin& skin = At(document.skins, node.skin);
+        Spend(allowance.bones, skin.joints.size(), "its meshes have too many bones");
+        auto [poses, isNew] = bindPoses.try_emplace(node.skin);
+        if (isNew) poses->second = ReadBindPoses(document, skin);
+        ReadMesh(document, node, materials, poses->second, allowance, model.parts[part]);
+        for (const int joint : skin.joints) {
             Require(partOf.contains(joint), "a bone is outside the scene");
             model.parts[part].bones.push_back(partOf.at(joint));
         }
@@ -217,25 +225,61 @@ void RequireWithinReach(const Model& model) {
 
 }  // namespace
 
-Model ReadBinary(std::string_view bytes, const std::filesystem::path& folder, std::vector<std::string>* missing) {
+struct Reading::State {
+    Document document;
+    std::vector<Picture> pictures;
+};
+
+Reading::Reading(std::string_view bytes, const std::filesystem::path& folder) : _state(std::make_unique<State>()) {
     const std::string_view json = JsonChunk(bytes);
     Require(Text::NestsWithin(json, MostNesting), "it is nested too deeply");
     MeasureJson(json);
-    Document document;
-    std::vector<std::string> missingPictures;
-    std::vector<Bitmap> pictures = Load(bytes, folder, document, missingPictures);
+    _state->pictures = Load(bytes, folder, _state->document);
+}
+
+Reading::Reading(Reading&&) noexcept = default;
+Reading& Reading::operator=(Reading&&) noexcept = default;
+Reading::~Reading() = default;
+
+void Reading::TakeShares() {
+    for (Picture& picture : _state->pictures) {
+        if (picture.leftOut.empty())
+            picture.share = Bitmap::TakeShare(picture.size, Bitmap::Owner::Model, &picture.leftOut);
+    }
+}
+
+Model Reading::Finish(std::vector<std::string>* leftOut) {
+    const Document& document = _state->document;
+    std::vector<Bitmap> bitmaps;
+    for (Picture& picture : _state->pictures) {
+        Bitmap& bitmap = bitmaps.emplace_back();
+        if (picture.share) {
+            const std::optional<std::string_view> file =
+                picture.view >= 0 ? ViewBytes(document, picture.view) : std::string_view(picture.file);
+            bitmap = Bitmap::Decode(file.value_or(""), std::move(picture.share), &picture.leftOut);
+        } else if (picture.leftOut.empty()) {
+            picture.leftOut = "it was never given room";
+        }
+        if (leftOut && !picture.leftOut.empty())
+            leftOut->push_back(fmt::format("{} ({})", picture.name, picture.leftOut));
+    }
 
     Model model;
     Allowance allowance;
     const PartIndex partOf = ReadTree(document, model);
-    ReadMeshes(document, std::move(pictures), partOf, allowance, model);
+    ReadMeshes(document, std::move(bitmaps), partOf, allowance, model);
     PairDistantMeshes(model);
     for (const tinygltf::Animation& animation : document.animations) {
         model.clips.push_back(ReadClip(document, animation, partOf, allowance));
     }
     RequireWithinReach(model);
-    if (missing) *missing = std::move(missingPictures);
     return model;
+}
+
+Model ReadBinary(std::string_view bytes, const std::filesystem::path& folder, std::vector<std::string>* leftOut) {
+    Reading reading(bytes, folder);
+    reading.TakeShares();
+    return reading.Finish(leftOut);
 }
 
 }  // namespace mt::gltf

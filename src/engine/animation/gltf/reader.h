@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,10 +39,31 @@ constexpr float MostReach = 1000;
 constexpr float MostScale = 1000;
 constexpr float MostClipSeconds = 3600;
 
-/// Throws when the bytes are not a sound glTF binary, or one that costs more than a model may. It holds all it needs,
-/// or names files in `folder` or below it. A picture whose file is missing is left out, and its name added to
-/// `missing`.
+/// A model file read in three steps, so that models read side by side may take their pictures' shares of
+/// `Bitmap::MostDecodedBytes` one after another, in an order of their own: the pictures that find no room are then
+/// the same on every run. Each step throws when the bytes are not a sound glTF binary, or one that costs more than a
+/// model may. It holds all it needs, or names files in `folder` or below it.
+class Reading {
+public:
+    /// Reads all but the pixels of its pictures, which are measured by their headers.
+    Reading(std::string_view bytes, const std::filesystem::path& folder);
+    Reading(Reading&&) noexcept;
+    Reading& operator=(Reading&&) noexcept;
+    ~Reading();
+
+    /// Takes each picture's share, and leaves out those that find no room.
+    void TakeShares();
+    /// Decodes the pictures that have their shares and makes the model. Each picture that the model goes without,
+    /// being missing, of a kind that is not taken, damaged or past a budget, is added to `leftOut`, with why.
+    Model Finish(std::vector<std::string>* leftOut = nullptr);
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+/// The three steps of `Reading` at once.
 Model ReadBinary(std::string_view bytes, const std::filesystem::path& folder,
-                 std::vector<std::string>* missing = nullptr);
+                 std::vector<std::string>* leftOut = nullptr);
 
 }  // namespace mt::gltf

@@ -30,10 +30,10 @@ constexpr float UnseenPoseInterval = 0.5f;
 constexpr float EveryFrameDistance = 22;
 constexpr float PoseIntervalPerMetre = 0.001f;
 
-/// The first body to appear, which is the menu's, reads everyone's model.
+/// The first body to appear, which is the menu's, reads everyone's model; the player's comes first to its pictures.
 ModelPtr FindModel(std::string_view name) {
     static bool preloaded = false;
-    if (!std::exchange(preloaded, true)) PreloadModels("Likovi");
+    if (!std::exchange(preloaded, true)) PreloadModels("Likovi", "Orvan");
     return LoadModel(fmt::format("Likovi/{}", name));
 }
 
