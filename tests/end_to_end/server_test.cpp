@@ -176,7 +176,7 @@ TEST(RealGame, APasswordWithABarTakesWhatTheGameSendsForIt) {
 }
 
 TEST(RealGame, APasswordThatIsNothingOnceCleanedDoesNotStartAnOpenServer) {
-    for (const std::string_view password : {"|", "||", " | ", "   "}) {
+    for (const std::string_view password : {"|", "||", " | ", "| |", "   "}) {
         Process server(
             {Built("MorvenaTrusa"), "-server", "-port", std::to_string(FreePort()), "-password", std::string(password)},
             NoDisplay);
@@ -218,6 +218,28 @@ TEST(RealGame, AnOptionThatItDoesNotKnowGetsTheListOfOptionsAndNoWindow) {
     Process server({Built("MorvenaTrusa"), "-server", "-port", std::to_string(FreePort()), "-name", "--help"},
                    NoDisplay);
     EXPECT_TRUE(server.AwaitOutput("[SERVER] '--help' radi na UDP portu"));
+}
+
+TEST(RealGame, AServerKeepsItsPasswordAsAPlayerTypesItInTheGame) {
+    const struct {
+        std::string hosts;
+        std::vector<std::pair<std::string_view, std::string_view>> sentAndAnswer;
+    } servers[] = {
+        {"tajna", {{" tajna ", "DENY|Pogrešna lozinka servera."}, {"tajna", "WELCOME|"}}},
+        {"x |", {{"x", "DENY|Pogrešna"}, {"x ", "WELCOME|"}}},
+        {"N\u00A0B", {{"N\u00A0B", "DENY|Pogrešna"}, {"N B", "WELCOME|"}}},
+    };
+    for (const auto& [hosts, sentAndAnswer] : servers) {
+        const int port = FreePort();
+        Process server({Built("MorvenaTrusa"), "-server", "-port", std::to_string(port), "-password", hosts},
+                       NoDisplay);
+        ASSERT_TRUE(server.AwaitOutput("radi na UDP portu")) << hosts;
+        for (const auto& [sent, answer] : sentAndAnswer) {
+            Peer player(port);
+            player.Send(fmt::format("HELLO|2|Ana|{}", sent));
+            EXPECT_TRUE(player.Next().starts_with(answer)) << hosts << " / " << sent;
+        }
+    }
 }
 
 TEST(RealGame, WithNoDisplayItSaysSoAndFails) {

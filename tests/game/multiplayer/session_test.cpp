@@ -375,12 +375,28 @@ TEST(ClientSession, KeepsNoMorePlayersThanAServerHoldsWhateverTheHostSays) {
     EXPECT_TRUE(client.Players().contains(30000));
 }
 
-TEST(ClientSession, SendsThePasswordAsTheHostKeepsIt) {
-    for (const std::string_view typed : {"x |", " x", "|x|", " t|ajna ", "tajna"}) {
-        HostSession host({.password = Wire::CleanPassword(typed)}, 0);
+TEST(ClientSession, SendsThePasswordAsTypedButForItsBarsAndIsWelcomedWhereItMatchesTheHosts) {
+    const struct {
+        std::string_view hosts, typed, sent;
+        bool welcomed;
+    } cases[] = {
+        {"tajna", "tajna", "tajna", true},
+        {"tajna", " tajna ", " tajna ", false},
+        {" tajna ", "tajna", "tajna", true},
+        {"x |", "x |", "x ", true},
+        {"x |", "x", "x", false},
+        {"t|ajna", "t|ajna", "tajna", true},
+        // As the player's text field turns what he types: a no-break space, a zero-width space, a soft hyphen.
+        {"N\u00A0B", "N B", "N B", true},
+        {"N\u200BB\u00AD", "N B", "N B", true},
+    };
+    for (const auto& [hosts, typed, sent, welcomed] : cases) {
+        HostSession host({.password = Wire::HostPassword(hosts)}, 0);
         const ClientSession client(Server, "Ana", 0);
-        const Effects answer = host.Handle({client.Hello(typed).text, Ana}, 0);
-        EXPECT_TRUE(SentTo(Ana, answer).at(0).starts_with("WELCOME|")) << typed;
+        const std::string hello = client.Hello(typed).text;
+        EXPECT_EQ(hello, fmt::format("HELLO|2|Ana|{}", sent));
+        const Texts answer = SentTo(Ana, host.Handle({hello, Ana}, 0));
+        EXPECT_TRUE(answer.at(0).starts_with(welcomed ? "WELCOME|" : "DENY|Pogrešna lozinka servera.")) << typed;
     }
 }
 
