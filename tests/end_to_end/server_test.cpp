@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/base/text.h"
 #include "game/multiplayer/net.h"
@@ -282,6 +283,30 @@ TEST(RealGame, AServerKeepsItsPasswordAsAPlayerTypesItInTheGame) {
             EXPECT_TRUE(player.Next().starts_with(answer)) << hosts << " / " << sent;
         }
     }
+}
+
+TEST(RealGame, PlayersWhoJoinFromOneAddressAtOnceAreWelcomedInTurnWhateverElseItAsks) {
+    const int port = FreePort();
+    Process server({Built("MorvenaTrusa"), "-server", "-port", std::to_string(port)}, NoDisplay);
+    ASSERT_TRUE(server.AwaitOutput("radi na UDP portu"));
+    Peer household[3] = {Peer(port), Peer(port), Peer(port)};
+    for (Peer& player : household) player.Send("HELLO|2|Gost");
+    for (Peer& player : household) EXPECT_TRUE(player.Await("WELCOME|").starts_with("WELCOME|"));
+    EXPECT_EQ(Count(server.Output(), "Gost je ušao"), 3);
+
+    // One more while the household's server list asks and asks: it is welcomed before the asking is over.
+    Peer asker(port), latecomer(port);
+    latecomer.Send("HELLO|2|Iva");
+    bool welcomed = false;
+    EXPECT_TRUE(Eventually(
+        [&] {
+            for (int i = 0; i < 20; ++i) asker.Send("INFO?");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            for (const std::string& text : latecomer.TakeArrived()) welcomed = welcomed || text.starts_with("WELCOME|");
+            return welcomed;
+        },
+        9));
+    EXPECT_LT(asker.TakeArrived().size(), 50u);
 }
 
 TEST(RealGame, WithNoDisplayItSaysSoAndFails) {
