@@ -2,8 +2,10 @@
 
 #include <csignal>
 #include <cstring>
+#include <thread>
 
 #include "engine/base/text.h"
+#include "game/multiplayer/net.h"
 #include "support/peer.h"
 #include "support/process.h"
 
@@ -230,7 +232,7 @@ TEST(RealGame, APasswordWithABarTakesWhatTheGameSendsForIt) {
 }
 
 TEST(RealGame, APasswordThatIsNothingOnceCleanedDoesNotStartAnOpenServer) {
-    for (const std::string_view password : {"|", "||", " | ", "   "}) {
+    for (const std::string_view password : {"|", "||", " | ", "| |", "   "}) {
         Process server(
             {Built("MorvenaTrusa"), "-server", "-port", std::to_string(FreePort()), "-password", std::string(password)},
             NoDisplay);
@@ -250,12 +252,7 @@ TEST(RealGame, AnOptionThatItDoesNotKnowGetsTheListOfOptionsAndNoWindow) {
                  {{"-h"}, 1, "Nepoznata opcija: -h"},
                  {{"-server", "--port", "7"}, 1, "Nepoznata opcija: --port"},
                  {{"--touch", "igraj"}, 1, "Nepoznata opcija: igraj"},
-                 {{"-server", "-port", "7777x"}, 1, "Opcija -port traži cijeli broj od 1 do 65535, a ne „7777x“."},
-                 {{"-server", "-port", "0"}, 1, "Opcija -port traži cijeli broj od 1 do 65535, a ne „0“."},
-                 {{"-server", "-port", "-5"}, 1, "Opcija -port traži cijeli broj od 1 do 65535, a ne „-5“."},
-                 {{"-server", "-port", "65536"}, 1, "Opcija -port traži cijeli broj od 1 do 65535, a ne „65536“."},
-                 {{"-server", "-max", "99999999999"}, 1, "Opcija -max traži cijeli broj, a ne „99999999999“."},
-                 {{"-max", "mnogo", "-server"}, 1, "Opcija -max traži cijeli broj, a ne „mnogo“."}};
+                 {{"-max", "mnogo", "-server", "-x"}, 1, "Nepoznata opcija: -x"}};
     for (const auto& [arguments, exitCode, refusal] : cases) {
         std::vector<std::string> command{Built("MorvenaTrusa")};
         command.insert(command.end(), arguments.begin(), arguments.end());
@@ -272,6 +269,98 @@ TEST(RealGame, AnOptionThatItDoesNotKnowGetsTheListOfOptionsAndNoWindow) {
     Process server({Built("MorvenaTrusa"), "-server", "-port", std::to_string(FreePort()), "-name", "--help"},
                    NoDisplay);
     EXPECT_TRUE(server.AwaitOutput("[SERVER] '--help' radi na UDP portu"));
+}
+
+TEST(RealGame, AServerTakesWhatItCanOfABadPortOrPlayerLimitAndSaysSoOrCannotOpenThePort) {
+    // Held by us or by another program, so that a server that falls back to it cannot open it.
+    std::string error;
+    const std::optional<UdpSocket> defaultPort = UdpSocket::Open(Net::DefaultPort, error);
+    const struct {
+        std::string_view option, value;
+        std::optional<int> taken;          ///< None for a value that it takes as it is.
+        std::string_view cannotOpen = {};  ///< The port, for a server that falls back to one it cannot open.
+    } cases[] = {
+        {"-max", "abc", 1},
+        {"-max", "0", 1},
+        {"-max", "-5", 1},
+        {"-max", "100", 64},
+        {"-max", "99999999999", 64},
+        {"-port", "abc", 7777, "7777"},
+        {"-port", "0", 7777, "7777"},
+        {"-port", "-5", 7777, "7777"},
+        {"-port", "70000", {}, "70000"},
+        {"-port", "99999999999", {}, "2147483647"},
+    };
+    std::vector<std::unique_ptr<Process>> servers;
+    for (const auto& [option, value, taken, cannotOpen] : cases) {
+        std::vector<std::string> command{Built("MorvenaTrusa"), "-server", std::string(option), std::string(value)};
+        if (option == "-max") command.insert(command.end(), {"-port", std::to_string(FreePort())});
+        servers.push_back(std::make_unique<Process>(command, NoDisplay));
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [option, value, taken, cannotOpen] = cases[i];
+        Process& server = *servers[i];
+        const bool starts = cannotOpen.empty();
+        if (starts) {
+            EXPECT_TRUE(server.AwaitOutput(fmt::format("(do {} igrača", *taken))) << value;
+            server.Signal(SIGINT);
+        }
+        EXPECT_EQ(server.Wait(), starts ? 0 : 1) << value;
+        const std::string output = server.Output();
+        EXPECT_EQ(Text::Contains(output, fmt::format("[SERVER] Ne mogu otvoriti port {} ", cannotOpen)), !starts)
+            << output;
+        EXPECT_EQ(Count(output, "warning: [SERVER] Opcija "), taken ? 1 : 0) << output;
+        EXPECT_EQ(Text::Contains(output, fmt::format("a ne „{}“: uzimam {}.", value, taken.value_or(0))),
+                  taken.has_value())
+            << output;
+        EXPECT_FALSE(Text::Contains(output, "Upotreba")) << value;
+    }
+}
+
+TEST(RealGame, AServerKeepsItsPasswordAsAPlayerTypesItInTheGame) {
+    const struct {
+        std::string hosts;
+        std::vector<std::pair<std::string_view, std::string_view>> sentAndAnswer;
+    } servers[] = {
+        {"tajna", {{" tajna ", "DENY|Pogrešna lozinka servera."}, {"tajna", "WELCOME|"}}},
+        {"x |", {{"x", "DENY|Pogrešna"}, {"x ", "WELCOME|"}}},
+        {"N\u00A0B", {{"N\u00A0B", "DENY|Pogrešna"}, {"N B", "WELCOME|"}}},
+    };
+    for (const auto& [hosts, sentAndAnswer] : servers) {
+        const int port = FreePort();
+        Process server({Built("MorvenaTrusa"), "-server", "-port", std::to_string(port), "-password", hosts},
+                       NoDisplay);
+        ASSERT_TRUE(server.AwaitOutput("radi na UDP portu")) << hosts;
+        for (const auto& [sent, answer] : sentAndAnswer) {
+            Peer player(port);
+            player.Send(fmt::format("HELLO|2|Ana|{}", sent));
+            EXPECT_TRUE(player.Next().starts_with(answer)) << hosts << " / " << sent;
+        }
+    }
+}
+
+TEST(RealGame, PlayersWhoJoinFromOneAddressAtOnceAreWelcomedInTurnWhateverElseItAsks) {
+    const int port = FreePort();
+    Process server({Built("MorvenaTrusa"), "-server", "-port", std::to_string(port)}, NoDisplay);
+    ASSERT_TRUE(server.AwaitOutput("radi na UDP portu"));
+    Peer household[3] = {Peer(port), Peer(port), Peer(port)};
+    for (Peer& player : household) player.Send("HELLO|2|Gost");
+    for (Peer& player : household) EXPECT_TRUE(player.Await("WELCOME|").starts_with("WELCOME|"));
+    EXPECT_EQ(Count(server.Output(), "Gost je ušao"), 3);
+
+    // One more while the household's server list asks and asks: it is welcomed before the asking is over.
+    Peer asker(port), latecomer(port);
+    latecomer.Send("HELLO|2|Iva");
+    bool welcomed = false;
+    EXPECT_TRUE(Eventually(
+        [&] {
+            for (int i = 0; i < 20; ++i) asker.Send("INFO?");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            for (const std::string& text : latecomer.TakeArrived()) welcomed = welcomed || text.starts_with("WELCOME|");
+            return welcomed;
+        },
+        9));
+    EXPECT_LT(asker.TakeArrived().size(), 50u);
 }
 
 TEST(RealGame, WithNoDisplayItSaysSoAndFails) {

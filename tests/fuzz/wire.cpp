@@ -21,9 +21,10 @@ void CheckCleaned(std::string_view text) {
     Require(Wire::CleanName(name) == name);
     Require(!Text::Contains(Wire::CleanChat(text), "|"));
     Require(Text::Length(Wire::Shown(text, Wire::LongestChat)) <= Wire::LongestChat);
-    const std::string password = Wire::CleanPassword(text);
-    Require(!Text::Contains(password, "|") && Text::Trim(password) == password);
-    Require(Wire::CleanPassword(password) == password);
+    // A player who types in his field what the host was given, without blanks around it, sends what the host keeps.
+    const std::string password = Wire::HostPassword(text);
+    Require(!Text::Contains(password, "|") && !Text::Contains(Wire::SentPassword(text), "|"));
+    Require(Wire::SentPassword(Text::Trim(Text::Printable(text))) == password);
 }
 
 /// What went to the senders at the stranger's address.

@@ -18,7 +18,7 @@ ClientSession::ClientSession(Endpoint server, std::string name, double now)
     : Session(now), _server(server), _name(std::move(name)), _joinDeadline(now + JoinSeconds), _serverSeen(now) {}
 
 Outgoing ClientSession::Hello(std::string_view password) const {
-    return ToPeers(fmt::format("HELLO|{}|{}|{}", Wire::Version, _name, Wire::CleanPassword(password)));
+    return ToPeers(fmt::format("HELLO|{}|{}|{}", Wire::Version, _name, Wire::SentPassword(password)));
 }
 
 Effects ClientSession::Handle(const Datagram& datagram, double now) {

@@ -92,38 +92,52 @@ Effects HostSession::Greet(const Wire::Fields& fields, Endpoint sender, double n
     }
     // A client that asks again lost its welcome, and only the asker hears of it; its name stays the one that it joined
     // with. Anyone can send in a client's address, so nobody else learns of it.
-    if (client) return Welcome(*client, now);
+    if (client) return Welcome(*client, now, Errand::Reply);
 
-    // A newcomer that comes too soon after another from its address waits for its turn in the one place there is, or
-    // is nobody.
+    // Newcomers from one address join in turn, in the order that they came.
     Address& address = AddressOf(sender, now);
-    if (!address.joins.CanTake(now) || !address.answers.CanTake(now)) {
-        if (!address.waiting) address.waiting = Newcomer{sender, Wire::CleanName(fields[2])};
+    Newcomer newcomer{sender, Wire::CleanName(fields[2]), now};
+    if (!address.waiting.empty() || !CanAdmit(address, now)) {
+        Queue(address, std::move(newcomer));
         return {};
     }
-    return Join({sender, Wire::CleanName(fields[2])}, now);
+    return Join(newcomer, now);
 }
 
-/// Those who waited at their addresses join in turn, unless the game has filled meanwhile.
+/// One who says hello again while he waits keeps his place; one who finds the queue full is nobody.
+void HostSession::Queue(Address& address, Newcomer newcomer) {
+    const bool queued = std::ranges::find(address.waiting, newcomer.sender, &Newcomer::sender) != address.waiting.end();
+    if (!queued && address.waiting.size() < MostWaiting) address.waiting.push_back(std::move(newcomer));
+}
+
+bool HostSession::CanAdmit(const Address& address, double now) const {
+    return address.joins.CanTake(now) && address.answers.CanTake(now);
+}
+
+/// Those who wait at their addresses join in turn, unless the game has filled meanwhile. One who has waited so long
+/// that his welcome would come too late has given up.
 void HostSession::AdmitWaiting(double now, Effects& effects) {
     for (auto& [key, address] : _addresses) {
-        if (!address.waiting || !address.joins.CanTake(now) || !address.answers.CanTake(now)) continue;
-        const Newcomer newcomer = *std::exchange(address.waiting, std::nullopt);
+        std::erase_if(address.waiting,
+                      [now](const Newcomer& newcomer) { return now - newcomer.arrived > LongestWait; });
+        if (address.waiting.empty() || !CanAdmit(address, now)) continue;
+        const Newcomer newcomer = std::move(address.waiting.front());
+        address.waiting.pop_front();
         if (ClientAt(newcomer.sender)) continue;
-        if (std::ssize(_players) < _options.maxPlayers) {
-            std::ranges::move(Join(newcomer, now), std::back_inserter(effects));
-        } else {
-            std::ranges::move(Answer(newcomer.sender, "DENY|Igra je puna.", now), std::back_inserter(effects));
-        }
+        const Effects admitted = std::ssize(_players) < _options.maxPlayers
+                                     ? Join(newcomer, now)
+                                     : Answer(newcomer.sender, "DENY|Igra je puna.", now, Errand::Admission);
+        std::ranges::copy(admitted, std::back_inserter(effects));
     }
 }
 
 Effects HostSession::Join(const Newcomer& newcomer, double now) {
-    const auto& [sender, name] = newcomer;
+    const Endpoint sender = newcomer.sender;
+    const std::string& name = newcomer.name;
     AddressOf(sender, now).joins.Take(now);
     Client* client = &_clients.emplace_back(Client{.id = nextId++, .endpoint = sender, .lastSeen = now});
     _players[client->id] = name;
-    Effects effects = Welcome(*client, now);
+    Effects effects = Welcome(*client, now, Errand::Admission);
     effects.emplace_back(Broadcast(PlayerMessage(client->id, name), client->id));
     effects.emplace_back(JoinedLine(name));
     effects.emplace_back(ServerLogLine{
@@ -134,9 +148,9 @@ Effects HostSession::Join(const Newcomer& newcomer, double now) {
 
 /// The welcome goes at once, at most once a second; the roster that follows it waits while its address has had one in
 /// the last second, or may be told nothing more for now.
-Effects HostSession::Welcome(Client& client, double now) {
+Effects HostSession::Welcome(Client& client, double now, Errand errand) {
     if (client.lastWelcomed && now - *client.lastWelcomed < GreetAgainSeconds) return {};
-    Effects effects = Answer(client.endpoint, fmt::format("WELCOME|{}", client.id), now);
+    Effects effects = Answer(client.endpoint, fmt::format("WELCOME|{}", client.id), now, errand);
     if (effects.empty()) return {};
     client.lastWelcomed = now;
     client.awaitsRoster = true;
@@ -152,6 +166,7 @@ void HostSession::SendDueRosters(double now, Effects& effects) {
         if (!rosterDue || !address.answers.Take(now)) continue;
         address.lastRoster = now;
         client.awaitsRoster = false;
+        client.hasHadRoster = true;
         for (const auto& [id, known] : _players)
             effects.emplace_back(Outgoing{{client.endpoint}, PlayerMessage(id, known)});
     }
@@ -232,9 +247,19 @@ void HostSession::RemovePeer(int id, Effects& effects) {
     effects.emplace_back(RosterChanged{});
 }
 
-Effects HostSession::Answer(Endpoint receiver, std::string text, double now) {
-    if (!AddressOf(receiver, now).answers.Take(now)) return {};
+Effects HostSession::Answer(Endpoint receiver, std::string text, double now, Errand errand) {
+    Address& address = AddressOf(receiver, now);
+    if (errand == Errand::Reply && IsAdmitting(receiver.address, address)) return {};
+    if (!address.answers.Take(now)) return {};
     return {Outgoing{{receiver}, std::move(text)}};
+}
+
+/// While newcomers wait for their welcomes or first rosters, they have the address's allowance to themselves: however
+/// fast it asks for the server's status, its newcomers are admitted as fast as when it asks nothing.
+bool HostSession::IsAdmitting(uint32_t key, const Address& address) const {
+    return !address.waiting.empty() || std::ranges::any_of(_clients, [key](const Client& client) {
+        return !client.hasHadRoster && client.endpoint.address == key;
+    });
 }
 
 HostSession::Address& HostSession::AddressOf(Endpoint endpoint, double now) {
@@ -246,7 +271,7 @@ void HostSession::ForgetAddresses(double now) {
     std::erase_if(_addresses, [now](const auto& entry) {
         const Address& address = entry.second;
         const bool rosterForgotten = !address.lastRoster || now - *address.lastRoster >= GreetAgainSeconds;
-        return !address.waiting && rosterForgotten && address.answers.IsFull(now) && address.joins.IsFull(now);
+        return address.waiting.empty() && rosterForgotten && address.answers.IsFull(now) && address.joins.IsFull(now);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "game/multiplayer/session.h"
 
 namespace mt {
@@ -57,6 +59,10 @@ private:
     static constexpr Rate AnswerRate{.perSecond = 3, .atOnce = 8};
     /// People behind one router join one after another.
     static constexpr Rate JoinRate{.perSecond = 1, .atOnce = 1};
+    /// Those who say hello at once from one address wait for their turns, a second each, in a queue this long. A game
+    /// that joins waits 10 s for its welcome: each is welcomed within this many seconds, or not at all.
+    static constexpr size_t MostWaiting = 8;
+    static constexpr double LongestWait = 8.5;
 
     /// What a sender did that the log would have told too often: told once the hurry is over, in one line.
     struct Hurry {
@@ -74,6 +80,7 @@ private:
         double lastSeen;
         std::optional<double> lastWelcomed = {};
         bool awaitsRoster = false;
+        bool hasHadRoster = false;             ///< Until then, it is still being admitted.
         std::optional<Sighting> lastPos = {};  ///< The last position that passed the move test.
         Allowance states{RelayRate, lastSeen};
         Allowance vehicles{RelayRate, lastSeen};
@@ -84,6 +91,7 @@ private:
     struct Newcomer {
         Endpoint sender;
         std::string name;  ///< Cleaned.
+        double arrived;
     };
     /// What one address has had from us. Anyone can send in another's address, from any port.
     struct Address {
@@ -92,18 +100,26 @@ private:
         Allowance answers;
         Allowance joins;
         std::optional<double> lastRoster;
-        std::optional<Newcomer> waiting;  ///< Came while another had just joined from here.
+        std::deque<Newcomer> waiting;  ///< Came while another had just joined from here, in the order they came.
+    };
+    /// Who gets an answer from an address's allowance first.
+    enum class Errand {
+        Admission,  ///< A newcomer's welcome and roster, or its refusal when the game filled while it waited.
+        Reply,      ///< Status, refusals and welcomes again: these wait while the address has newcomers to admit.
     };
 
     Effects Greet(const Wire::Fields& fields, Endpoint sender, double now);
     Effects Join(const Newcomer& newcomer, double now);
+    static void Queue(Address& address, Newcomer newcomer);
+    bool CanAdmit(const Address& address, double now) const;
     void AdmitWaiting(double now, Effects& effects);
-    Effects Welcome(Client& client, double now);
+    Effects Welcome(Client& client, double now, Errand errand);
     void SendDueRosters(double now, Effects& effects);
     void ReportHurries(double now, Effects& effects);
     void ReportHurries(Client& client, std::optional<double> now, Effects& effects);
     std::string_view Refusal(const Wire::Fields& fields, bool isClient) const;
-    Effects Answer(Endpoint receiver, std::string text, double now);
+    Effects Answer(Endpoint receiver, std::string text, double now, Errand errand = Errand::Reply);
+    bool IsAdmitting(uint32_t key, const Address& address) const;
     Address& AddressOf(Endpoint endpoint, double now);
     void ForgetAddresses(double now);
     Effects RelayState(Client& client, const Wire::Fields& fields, double now);

@@ -93,7 +93,7 @@ void Connect(UdpSocket socket, std::unique_ptr<Session> session) {
 
 std::string StartHosting(int port, const HostSession::Options& options) {
     Net::Leave();
-    Net::Port = port > 0 ? port : Net::DefaultPort;
+    Net::Port = Net::PortFor(port);
     std::string error;
     std::optional<UdpSocket> socket = UdpSocket::Open(Net::Port, error);
     if (!socket) return fmt::format("Ne mogu otvoriti port {} (možda je zauzet): {}", Net::Port, error);
@@ -114,9 +114,10 @@ std::string ServerNameOr(std::string_view name, std::string_view fallback) {
     return Wire::CleanText(Text::IsBlank(name) ? fallback : name, Wire::LongestServerName);
 }
 
-/// Empty when the password may be kept. One that was given and is nothing once cleaned would open the game to anyone.
-std::string PasswordRefusal(std::string_view password) {
-    if (password.empty() || !Wire::CleanPassword(password).empty()) return {};
+/// Empty when the password may be kept. One that was given and is blank once cleaned would open the game to anyone
+/// who types nothing, or be one that nobody can type.
+std::string PasswordRefusal(std::string_view given, std::string_view kept) {
+    if (given.empty() || !Text::IsBlank(kept)) return {};
     return "Lozinka ima samo znakove „|“ i razmake, koji se iz nje izbacuju, pa ne bi štitila igru. Upiši drugu "
            "lozinku, ili nijednu za igru bez lozinke.";
 }
@@ -124,19 +125,21 @@ std::string PasswordRefusal(std::string_view password) {
 }  // namespace
 
 std::string Net::Host(std::string_view name, int port, std::string_view password, std::string_view serverName) {
-    if (std::string refusal = PasswordRefusal(password); !refusal.empty()) return refusal;
+    std::string kept = Wire::HostPassword(password);
+    if (std::string refusal = PasswordRefusal(password, kept); !refusal.empty()) return refusal;
     const std::string playerName = Wire::CleanName(name);
     return StartHosting(port, {.serverName = ServerNameOr(serverName, playerName + " — igra"),
-                               .password = Wire::CleanPassword(password),
+                               .password = std::move(kept),
                                .maxPlayers = MaxPlayers,
                                .playerName = playerName});
 }
 
 std::string Net::HostDedicated(std::string_view serverName, int port, std::string_view password, int maxPlayers) {
-    if (std::string refusal = PasswordRefusal(password); !refusal.empty()) return refusal;
+    std::string kept = Wire::HostPassword(password);
+    if (std::string refusal = PasswordRefusal(password, kept); !refusal.empty()) return refusal;
     std::string error = StartHosting(port, {.serverName = ServerNameOr(serverName, DefaultServerName),
-                                            .password = Wire::CleanPassword(password),
-                                            .maxPlayers = Clamp(maxPlayers, 1, Wire::MostPlayers)});
+                                            .password = std::move(kept),
+                                            .maxPlayers = PlayerLimitFor(maxPlayers)});
     if (error.empty()) {
         if (Text::Contains(password, "|")) {
             Log::Info("[SERVER] Znak „|“ je izbačen iz lozinke, kao što ga izbacuje i igra koja se spaja.");

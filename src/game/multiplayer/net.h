@@ -59,6 +59,10 @@ public:
     static void SendVehicle(int index, Vec3 position, float yaw);
     static void SendChat(std::string_view text);
 
+    /// What a host opens and holds when asked for a port or a player limit that it cannot take as it is.
+    static int PortFor(int asked) { return asked > 0 ? asked : DefaultPort; }
+    static int PlayerLimitFor(int asked) { return Clamp(asked, 1, Wire::MostPlayers); }
+
     /// Reads "host" or "host:port" and looks the host up, which may block. Safe on any thread.
     static std::optional<Endpoint> ParseAddress(std::string_view address, std::string& error);
     static std::vector<std::string> LocalAddresses();

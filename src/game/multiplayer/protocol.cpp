@@ -136,8 +136,12 @@ std::string CleanChat(std::string_view text) {
     return CleanText(Text::Replace(text, "|", "/"), LongestChat);
 }
 
-std::string CleanPassword(std::string_view password) {
-    return Text::Trim(Text::Replace(password, "|", ""));
+std::string HostPassword(std::string_view password) {
+    return SentPassword(Text::Trim(Text::Printable(password)));
+}
+
+std::string SentPassword(std::string_view typed) {
+    return Text::Replace(typed, "|", "");
 }
 
 }  // namespace mt::Wire

@@ -85,8 +85,11 @@ std::string CleanText(std::string_view text, int longest);
 std::string CleanName(std::string_view name);
 /// Chat keeps its bars, as slashes.
 std::string CleanChat(std::string_view text);
-/// A password as the host keeps it and a joining game sends it: no "|", trimmed. Empty means none.
-std::string CleanPassword(std::string_view password);
+/// A password as the host keeps it: each character that a text field turns into a plain space turned so, as the
+/// player's field does, then trimmed, then without "|". Empty means none. A player who types the same sends the same.
+std::string HostPassword(std::string_view password);
+/// A password as a joining game sends it: as the player typed it, but for its bars, which the wire cannot carry.
+std::string SentPassword(std::string_view typed);
 
 }  // namespace Wire
 }  // namespace mt

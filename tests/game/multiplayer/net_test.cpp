@@ -40,7 +40,7 @@ TEST(Net, AHostSendsWhatTheWireSaysAndCanOpenItsPortAgainAtOnce) {
 TEST(Net, APasswordThatIsNothingOnceCleanedHostsNoGame) {
     TestApp app;
     const int port = FreePort();
-    for (const std::string_view password : {"|", "||", " | ", "   "}) {
+    for (const std::string_view password : {"|", "||", " | ", "| |", "   ", "\u00A0"}) {
         EXPECT_TRUE(Net::Host("Ana", port, password).starts_with("Lozinka ima samo znakove „|“ i razmake")) << password;
         EXPECT_EQ(Net::HostDedicated("", port, password, 8), Net::Host("Ana", port, password)) << password;
         EXPECT_FALSE(Net::Active) << password;
@@ -55,7 +55,7 @@ TEST(Net, AWelcomeQueuedBehindARefusalDoesNotReviveTheGame) {
     std::string reason;
     const Subscription failed = Net::ConnectionFailed.Subscribe([&](const std::string& why) { reason = why; });
     ASSERT_EQ(Net::Join("Ana", host.Address(), " t|ajna"), "");
-    EXPECT_EQ(host.Next(), "HELLO|2|Ana|tajna");
+    EXPECT_EQ(host.Next(), "HELLO|2|Ana| tajna");
     host.Send("DENY|Igra je puna.");
     host.Send("WELCOME|2");
     host.Next(50);

@@ -82,16 +82,18 @@ TEST(HostSession, SendersAtOneAddressJoinOneASecondAndGetTheirRostersOneASecond)
     const auto hello = [&](uint16_t port, double now) {
         note(host.Handle({fmt::format("HELLO|2|Gost{}", port), {Ana.address, port}}, now));
     };
-    // All at once: one joins, the next waits for its turn, and the others are nobody.
+    // All at once: they take turns, a second each, in the order that they came.
     for (const uint16_t port : Ports) hello(port, 1);
-    EXPECT_EQ(host.Players().size(), 3u);
-    note(Tick(host, 1.9));
-    for (const uint16_t port : Ports) EXPECT_EQ(received[port].empty(), port != Ports[0]) << port;
-    note(Tick(host, 2));
-    for (const uint16_t port : Ports) EXPECT_EQ(received[port].empty(), port > Ports[1]) << port;
-    // One after another, as people behind one router do.
-    for (int i = 2; i < 4; ++i) hello(Ports[i], 1 + i);
-    EXPECT_EQ(host.Players().size(), 6u);
+    const struct {
+        double time;
+        size_t welcomed;
+    } turns[] = {{1, 1}, {1.9, 1}, {2, 2}, {2.9, 2}, {3, 3}, {4, 4}};
+    for (const auto& [time, welcomed] : turns) {
+        note(Tick(host, time));
+        for (size_t i = 0; i < std::size(Ports); ++i) EXPECT_EQ(received[Ports[i]].empty(), i >= welcomed) << time;
+        EXPECT_EQ(host.Players().size(), 2 + welcomed) << time;
+    }
+    EXPECT_EQ(host.Players().rbegin()->second, "Gost2004");
 
     received.clear();
     for (const uint16_t port : Ports) hello(port, 6);
@@ -151,13 +153,44 @@ TEST(HostSession, SixtyFourPortsOfOneAddressThatSayHelloAndNothingMoreAreToldLit
         for (const Endpoint port : ports) told += SentTo(port, effects).size();
     };
     for (const Endpoint port : ports) note(host.Handle({"HELLO|2|Gost", port}, 1));
-    for (double now = 1; now < 15; now += 1.0 / 30) {
+    size_t mostPlayers = 0;
+    for (double now = 1; now < 25; now += 1.0 / 30) {
         host.Handle({"PING", Edo}, now);
         note(host.Tick(now));
+        mostPlayers = std::max(mostPlayers, host.Players().size());
     }
-    // Two join, a second apart; each has a welcome, a roster, the news of the other and the beats until it is gone.
-    EXPECT_LE(told, 2 * (1 + 3 + 1 + 6u));
+    // One joins, and the queue's eight after it, a second apart. Each has a welcome, a roster of at most ten, the news
+    // of the others that join and leave, and the beats until it is gone.
+    constexpr size_t Joined = 1 + 8;
+    EXPECT_EQ(mostPlayers, 1 + Joined);
+    EXPECT_LE(told, Joined * (1 + 10 + 2 * Joined + 6));
     EXPECT_EQ(host.Players().size(), 1u);
+}
+
+TEST(HostSession, ANewcomerAmongAFloodOfStatusQuestionsFromItsAddressIsAdmittedAsSoonAsWithout) {
+    const struct {
+        double perSecond;  ///< Of the questions.
+        double helloAt;
+    } floods[] = {{0, 1}, {2000, 1}, {2000, 5}, {30, 2}};
+    for (const auto& [perSecond, helloAt] : floods) {
+        HostSession host({.maxPlayers = 64, .playerName = "Zirko"}, 0);
+        const Endpoint asker{Ana.address, 4000}, newcomer{Ana.address, 4001};
+        std::optional<double> welcomed, rostered;
+        for (double now = 0; now < helloAt + 3; now += 1.0 / 30) {
+            Effects effects;
+            for (int i = 0; i < perSecond / 30; ++i)
+                std::ranges::move(host.Handle({"INFO?", asker}, now), std::back_inserter(effects));
+            if (std::abs(now - helloAt) < 1.0 / 60)
+                std::ranges::move(host.Handle({"HELLO|2|Iva", newcomer}, now), std::back_inserter(effects));
+            std::ranges::move(host.Tick(now), std::back_inserter(effects));
+            for (const std::string& text : SentTo(newcomer, effects)) {
+                if (text.starts_with("WELCOME|") && !welcomed) welcomed = now;
+                if (text == "PLAYER|1|Zirko" && !rostered) rostered = now;
+            }
+        }
+        ASSERT_TRUE(welcomed && rostered) << perSecond << " " << helloAt;
+        EXPECT_LE(*rostered - helloAt, 1.1) << perSecond << " " << helloAt;
+    }
 }
 
 TEST(HostSession, RelaysAClientNoFasterThanAGameSendsAndOnlyTheFieldsOfItsMessage) {
@@ -375,12 +408,28 @@ TEST(ClientSession, KeepsNoMorePlayersThanAServerHoldsWhateverTheHostSays) {
     EXPECT_TRUE(client.Players().contains(30000));
 }
 
-TEST(ClientSession, SendsThePasswordAsTheHostKeepsIt) {
-    for (const std::string_view typed : {"x |", " x", "|x|", " t|ajna ", "tajna"}) {
-        HostSession host({.password = Wire::CleanPassword(typed)}, 0);
+TEST(ClientSession, SendsThePasswordAsTypedButForItsBarsAndIsWelcomedWhereItMatchesTheHosts) {
+    const struct {
+        std::string_view hosts, typed, sent;
+        bool welcomed;
+    } cases[] = {
+        {"tajna", "tajna", "tajna", true},
+        {"tajna", " tajna ", " tajna ", false},
+        {" tajna ", "tajna", "tajna", true},
+        {"x |", "x |", "x ", true},
+        {"x |", "x", "x", false},
+        {"t|ajna", "t|ajna", "tajna", true},
+        // As the player's text field turns what he types: a no-break space, a zero-width space, a soft hyphen.
+        {"N\u00A0B", "N B", "N B", true},
+        {"N\u200BB\u00AD", "N B", "N B", true},
+    };
+    for (const auto& [hosts, typed, sent, welcomed] : cases) {
+        HostSession host({.password = Wire::HostPassword(hosts)}, 0);
         const ClientSession client(Server, "Ana", 0);
-        const Effects answer = host.Handle({client.Hello(typed).text, Ana}, 0);
-        EXPECT_TRUE(SentTo(Ana, answer).at(0).starts_with("WELCOME|")) << typed;
+        const std::string hello = client.Hello(typed).text;
+        EXPECT_EQ(hello, fmt::format("HELLO|2|Ana|{}", sent));
+        const Texts answer = SentTo(Ana, host.Handle({hello, Ana}, 0));
+        EXPECT_TRUE(answer.at(0).starts_with(welcomed ? "WELCOME|" : "DENY|Pogrešna lozinka servera.")) << typed;
     }
 }
 

@@ -7,42 +7,20 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engine/base/text.h"
-
 namespace mt {
 namespace {
-
-bool IsPort(std::string_view value) {
-    const std::optional<int> port = Text::ParseInt(value);
-    return port && *port >= 1 && *port <= 65'535;
-}
-
-bool IsWholeNumber(std::string_view value) {
-    return Text::ParseInt(value).has_value();
-}
 
 struct Option {
     std::string_view name;
     std::string_view value;  ///< Empty for a switch.
     std::string_view meaning;
-    /// None where any text will do; otherwise what is asked of the value, as the refusal says it.
-    bool (*accepts)(std::string_view value) = nullptr;
-    std::string_view demand = {};
 };
 
 constexpr std::array Options{
     Option{.name = "--touch", .meaning = "dodirne kontrole, kao na telefonu"},
     Option{.name = "-server", .meaning = "namjenski server: bez prozora, bez igrača i bez zvuka"},
-    Option{.name = "-port",
-           .value = "N",
-           .meaning = "UDP port servera (7777)",
-           .accepts = IsPort,
-           .demand = "cijeli broj od 1 do 65535"},
-    Option{.name = "-max",
-           .value = "N",
-           .meaning = "najviše igrača servera, od 1 do 64 (16)",
-           .accepts = IsWholeNumber,
-           .demand = "cijeli broj"},
+    Option{.name = "-port", .value = "N", .meaning = "UDP port servera, od 1 do 65535 (7777)"},
+    Option{.name = "-max", .value = "N", .meaning = "najviše igrača servera, od 1 do 64 (16)"},
     Option{.name = "-name", .value = "TEKST", .meaning = "ime servera u listi servera (Morvena Trusa server)"},
     Option{.name = "-password", .value = "TEKST", .meaning = "lozinka koju igrači upisuju (bez lozinke)"},
 };
@@ -70,13 +48,9 @@ std::optional<int> CommandLine::Refusal(std::span<const std::string> arguments) 
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (const Option* option = Find(argument)) {
-            if (option->value.empty()) continue;
-            // An option given last, with no value, takes its default.
-            if (++i < arguments.size() && option->accepts && !option->accepts(arguments[i])) {
-                fmt::print(stderr, "Opcija {} traži {}, a ne „{}“.\n", option->name, option->demand, arguments[i]);
-                PrintOptions(stderr);
-                return 1;
-            }
+            // Its value, whatever it is: the server falls back from one that it cannot take. An option given last,
+            // with no value, takes its default.
+            if (!option->value.empty()) ++i;
             continue;
         }
         if (argument == Help) {

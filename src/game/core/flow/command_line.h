@@ -11,8 +11,7 @@ namespace mt {
 class CommandLine {
 public:
     /// Nothing when the game may start. Otherwise it has printed the options, and the game ends with this exit code: 0
-    /// when they were asked for with `--help`, 1 after an argument that the game does not know or a value that its
-    /// option cannot take.
+    /// when they were asked for with `--help`, 1 after an argument that the game does not know.
     static std::optional<int> Refusal(std::span<const std::string> arguments);
 };
 

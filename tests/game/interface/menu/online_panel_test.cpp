@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/preferences.h"
+#include "engine/base/text.h"
 #include "engine/input/input_feed.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text_field.h"
@@ -66,6 +67,20 @@ TEST_F(OnlinePanelTest, ARefusalIsShownAsItCameAndAWelcomeEntersTheGame) {
     ASSERT_NE(host.Await("HELLO"), "");
     HostAnswers("WELCOME|2", [] { return Scene::CurrentName() == GameScene; });
     EXPECT_EQ(Net::MyId, 2);
+}
+
+TEST_F(OnlinePanelTest, APasswordGoesAsTypedButForItsBars) {
+    const struct {
+        std::string_view typed, sent;
+    } cases[] = {{" tajna ", " tajna "}, {"x |", "x "}, {"N\u00A0B", "N B"}, {"\u00ADa\u200B", " a "}};
+    std::string shown = "Lozinka servera";
+    for (const auto& [typed, sent] : cases) {
+        TypeInto(shown, std::string(typed));
+        JoinDirectly();
+        EXPECT_EQ(host.Next(), fmt::format("HELLO|2|Zirko|{}", sent)) << typed;
+        shown.clear();
+        for (int i = 0; i < Text::Length(typed); ++i) shown += "•";  // the field's mask
+    }
 }
 
 TEST_F(OnlinePanelTest, GoingBackAbandonsAJoin) {
