@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "game/characters/player/player_controller.h"
@@ -65,15 +66,32 @@ std::optional<Rect> FrameIn(Widget& area, Widget* overlay) {
     return Rect::Between(glm::min(a, b), glm::max(a, b));
 }
 
-void AddKeyHints(Widget& root) {
-    Widget& strip = root.Add<Scrim>("tipke");
-    strip.Anchor({0, 0}, {1, 0}, {250, 8}, {-24, 30});  // Clear of the place name under the minimap.
-    UiKit::Label(strip,
-                 "WASD kretanje · Miš kamera · SHIFT sprint · SPACE skok · CTRL čučanj · E interakcija · "
-                 "Lijevi klik napad · TAB inventar · J misije · M mapa · ESC pauza",
-                 14, UiKit::Muted, Align::LowerLeft)
-        .Stretch();
-}
+/// The keys, on one line along the bottom edge, clear of the minimap: on a narrow canvas in smaller letters.
+class KeyHints final : public Scrim {
+private:
+    static constexpr std::string_view Text =
+        "WASD kretanje · Miš kamera · SHIFT sprint · SPACE skok · CTRL čučanj · E interakcija · Lijevi klik napad · "
+        "TAB inventar · J misije · M mapa · ESC pauza";
+    static constexpr float TextSize = 14;
+
+    void OnAdded() override {
+        Scrim::OnAdded();
+        Anchor({0, 0}, {1, 0}, {Minimap::DesktopReach, 8}, {-24, 30});
+        _label = UiKit::Label(*this, Text, TextSize, UiKit::Muted, Align::LowerLeft);
+        _label->Stretch();
+    }
+
+    void Update() override {
+        const float width = Size().x;
+        if (std::exchange(_fittedTo, width) == width) return;
+        TextStyle style = _label->Style();
+        style.size = UiKit::FittingSize(Text, TextSize, width);
+        _label->SetStyle(style);
+    }
+
+    Ref<Label> _label;
+    float _fittedTo = -1;  ///< The width for which the letters were sized.
+};
 
 }  // namespace
 
@@ -107,7 +125,7 @@ void Hud::Build(Widget& canvas) {
     _chat->onInputClosed = [this] {
         if (!_overlay) TakeInput(false);
     };
-    if (!Settings::IsMobile()) AddKeyHints(Root());
+    if (!Settings::IsMobile()) Root().Add<KeyHints>("tipke");
 
     Listen(GameState::Notify, [this](const std::string& text) { Notify(text); });
     Listen(GameState::QuestsChanged, [this] {

@@ -7,6 +7,7 @@
 #include "game/core/settings/controls.h"
 #include "game/core/settings/settings.h"
 #include "game/interface/kit/ui_kit.h"
+#include "game/interface/map/minimap.h"
 
 namespace mt {
 namespace {
@@ -19,6 +20,13 @@ constexpr Color HintColor{0.5f, 0.9f, 1};
 /// one. In shares of the screen's width.
 constexpr float HintLeft = 0.28f, HintRight = 0.58f;
 constexpr float ShortestShownCooldown = 0.05f;
+
+constexpr float RowWidth = 880, RowHeight = 54, CellHeight = 50, Spacing = 6, RightMargin = 24;
+constexpr float CellWidth = 112, CellWidthOnPhone = 88;
+constexpr float CaptionSize = 13;
+/// On a phone, just above the touch buttons, so that a wide screen's shorter canvas still has room for the menu
+/// buttons and the objective above it.
+constexpr float RowHeightOnPhone = 375, RowHeightOnDesktop = 40;
 
 std::string ActionOf(const PowerDef& power) {
     return fmt::format("moc_{}", power.id);
@@ -52,11 +60,9 @@ std::string Hint(const Powers& powers) {
 void PowerBar::OnAdded() {
     Widget::OnAdded();
     Stretch();
-    Widget& row = Add("celije").SetStack({.flow = Flow::Right, .spacing = 6, .align = Align::LowerRight});
-    // On a phone, just above the touch buttons, so that a wide screen's shorter canvas still has room for the menu
-    // buttons and the objective above it.
-    row.Pin(Align::LowerRight, {-24, Settings::IsMobile() ? 375 : 40}, {880, 54});
-    for (const PowerDef& power : Powers::Defs) AddCell(row, power);
+    _row = Add("celije").SetStack({.flow = Flow::Right, .spacing = Spacing, .align = Align::LowerRight});
+    for (const PowerDef& power : Powers::Defs) AddCell(*_row, power);
+    Fit();
 
     _hint = UiKit::Label(*this, "", 16, HintColor, Align::UpperCenter);
     _hint->Anchor({HintLeft, 1}, {HintRight, 1}, {0, -124}, {0, -68});
@@ -67,13 +73,43 @@ void PowerBar::AddCell(Widget& row, const PowerDef& power) {
     const auto press = [action] { Controls::PressFromTouch(action); };
     Image& background =
         Settings::IsMobile() ? row.Add<Button>(action, WaitingColor, press) : row.Add<Image>(action, WaitingColor);
-    background.Prefer({Settings::IsMobile() ? 88 : 112, 50});
-    Label& caption = UiKit::Label(background, Title(power), 13, UiKit::TextC, Align::Center);
+    Label& caption = UiKit::Label(background, "", CaptionSize, UiKit::TextC, Align::Center);
     caption.Stretch();
     _cells.push_back({power, background, caption});
 }
 
+void PowerBar::Fit() {
+    bool retitled = false;
+    for (Cell& cell : _cells) {
+        std::string title = Title(cell.power);
+        retitled |= title != cell.title;
+        cell.title = std::move(title);
+    }
+    // The minimap shares a desktop's bottom edge; a phone has it at the top.
+    const float room =
+        Settings::IsMobile() ? RowWidth : std::min(RowWidth, Size().x - RightMargin - Minimap::DesktopReach);
+    if (!retitled && room == _room) return;
+    _room = room;
+
+    const float count = static_cast<float>(_cells.size());
+    const float wanted = Settings::IsMobile() ? CellWidthOnPhone : CellWidth;
+    const float width = std::max(0.0f, std::min(wanted, (room - Spacing * (count - 1)) / count));
+    // One size for every caption, at which each title keeps to its line; the status lines below are shorter.
+    float size = CaptionSize;
+    for (const Cell& cell : _cells) size = std::min(size, UiKit::FittingSize(cell.title, CaptionSize, width));
+    _row->Pin(Align::LowerRight, {-RightMargin, Settings::IsMobile() ? RowHeightOnPhone : RowHeightOnDesktop},
+              {room, RowHeight});
+    for (const Cell& cell : _cells) {
+        cell.background->Prefer({width, CellHeight});
+        TextStyle style = cell.caption->Style();
+        style.size = size;
+        cell.caption->SetStyle(style);
+        if (retitled) cell.caption->SetText(cell.title);  // Until the powers give their states.
+    }
+}
+
 void PowerBar::Update() {
+    Fit();
     if (!Powers::I) return;
     for (const Cell& cell : _cells) Refresh(cell, *Powers::I);
     _hint->SetText(Hint(*Powers::I));
@@ -84,7 +120,7 @@ void PowerBar::Refresh(const Cell& cell, const Powers& powers) {
     const bool ready = powers.Ready(cell.power.id);
     cell.background->color = running ? ActiveColor : ready ? ReadyColor : WaitingColor;
     cell.caption->SetColor(running || ready ? UiKit::TextC : UiKit::Muted);
-    cell.caption->SetText(Title(cell.power) + "\n" + Status(cell.power, powers));
+    cell.caption->SetText(cell.title + "\n" + Status(cell.power, powers));
 }
 
 }  // namespace mt

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/painter.h"
+#include "engine/ui/text_block.h"
 #include "game/core/audio.h"
 #include "game/core/settings/settings.h"
 
@@ -79,6 +80,14 @@ TexturePtr UiKit::Gradient(float leftAlpha, float rightAlpha) {
 Label& UiKit::Label(Widget& parent, std::string_view text, float size, Color color, Align align) {
     return parent.Add<mt::Label>("tekst", text,
                                  TextStyle{.size = size, .color = color, .align = align, .shadow = TextShadow});
+}
+
+float UiKit::FittingSize(std::string_view text, float size, float width) {
+    TextBlock block;
+    block.SetText(text);
+    block.SetStyle({.size = size});
+    const float natural = block.NaturalWidth();  // which grows in step with the size
+    return natural <= width ? size : size * width / natural;
 }
 
 Button& UiKit::Btn(Widget& parent, std::string_view text, std::function<void()> onClick, float width, float height,

@@ -40,6 +40,8 @@ public:
     /// Shows the text as it stands; the game's own text may ask for its tags to be read with `SetRich`.
     static mt::Label& Label(Widget& parent, std::string_view text, float size = 20, Color color = TextC,
                             Align align = Align::UpperLeft);
+    /// The size, no larger than `size`, at which each line of the text is no wider than `width`.
+    static float FittingSize(std::string_view text, float size, float width);
     /// Clicks audibly, then calls `onClick`. In a stack it grows rather than clip its caption.
     static Button& Btn(Widget& parent, std::string_view text, std::function<void()> onClick, float width = 300,
                        float height = 44, float fontSize = 19);

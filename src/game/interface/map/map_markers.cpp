@@ -9,6 +9,7 @@
 #include "game/core/interaction/pickup.h"
 #include "game/interface/kit/ui_kit.h"
 #include "game/interface/map/map_data.h"
+#include "game/interface/map/map_sidebar.h"
 #include "game/places/interiors/poi.h"
 #include "game/world/streaming/open_world.h"
 
@@ -49,12 +50,20 @@ std::optional<Vec3> OnlyIf(bool shown, Vec3 position) {
 
 void MapMarkers::OnAdded() {
     MapLayer::OnAdded();
-    NameAreas();
-    if (OpenWorld::I) NameTowns();
+    clip = ClipShape::Rectangle;
+    // Drawn in this order: the route over the places and under the names, which roads would otherwise cut.
     MarkBusinesses();
     MarkFriends();
     MarkItems();
-    MarkJourney();
+    MarkRoute();
+    NameAreas();
+    if (OpenWorld::I) NameTowns();
+    MarkEnds();
+}
+
+Rect MapMarkers::ClipArea() const {
+    const Vec2 size = LaidOutSize();
+    return Rect::Between({}, {std::max(0.0f, size.x - MapSidebar::Width - MapSidebar::Margin), size.y});
 }
 
 void MapMarkers::NameAreas() {
@@ -106,8 +115,11 @@ void MapMarkers::MarkItems() {
     }
 }
 
-void MapMarkers::MarkJourney() {
+void MapMarkers::MarkRoute() {
     _route = Add<RouteLine>("ruta", RouteWidth);
+}
+
+void MapMarkers::MarkEnds() {
     _goal = MapData::Icon(*this, MapData::Star(), MapData::RouteObjective, 26, "cilj");
     _waypoint = MapData::Icon(*this, MapData::Circle(), MapData::RouteWaypoint, 18, "marker");
     MapData::Icon(*_waypoint, MapData::Circle(), Colors::White, 8);

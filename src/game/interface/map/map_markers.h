@@ -8,7 +8,7 @@
 namespace mt {
 
 /// Everything that lies on the full map's picture: names, businesses, friends, items, the route and its ends. It
-/// shows what there was when it was made.
+/// shows what there was when it was made, on the map beside the sidebar only, and names over the route.
 class MapMarkers final : public MapLayer {
 public:
     static constexpr Color ItemColor{0.95f, 0.85f, 0.3f};
@@ -30,12 +30,15 @@ private:
     };
 
     void OnAdded() override;
+    /// Left of the sidebar, whose shade would not hide what lay beneath it.
+    Rect ClipArea() const override;
     void NameAreas();
     void NameTowns();
     void MarkBusinesses();
     void MarkFriends();
     void MarkItems();
-    void MarkJourney();
+    void MarkRoute();
+    void MarkEnds();
     /// Hides the widget when there is no position, or when that is far out of sight.
     void Place(Widget& widget, const std::optional<Vec3>& position);
 

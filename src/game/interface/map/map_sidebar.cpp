@@ -17,7 +17,6 @@
 namespace mt {
 namespace {
 
-constexpr float Width = 240, Margin = 10;
 constexpr float LegendHeight = 340, TravelListHeight = 230;
 constexpr float ButtonZoom = 1.35f;
 constexpr float LongestRouteInMetres = 1500;

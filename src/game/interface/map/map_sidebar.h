@@ -11,6 +11,9 @@ class MapView;
 /// legend scrolls in the room that the rest leaves, and gives that up to the list of places to travel to.
 class MapSidebar final : public Image {
 public:
+    /// Canvas units: its width, and its distance from the map's edges.
+    static constexpr float Width = 240, Margin = 10;
+
     explicit MapSidebar(MapView& map);
 
 private:

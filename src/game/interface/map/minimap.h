@@ -16,6 +16,9 @@ class PlayerController;
 class Minimap final : public Widget {
 public:
     static constexpr float Radius = 105;
+    /// On a desktop, what shares the bottom edge of the screen with the minimap keeps this far from its left edge,
+    /// clear of the minimap's frame and of its place name, in canvas units.
+    static constexpr float DesktopReach = 250;
 
     static Minimap& Create(Widget& hudRoot) { return hudRoot.Add<Minimap>("Minimapa"); }
 

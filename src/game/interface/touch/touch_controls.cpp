@@ -68,8 +68,11 @@ TouchControls::TouchControls(Hud& hud) : _hud(hud) {}
 
 std::vector<Rect> TouchControls::ButtonAreas() {
     std::vector<Rect> areas;
-    if (!_current) return areas;
-    for (Button* button : _current->Owner().GetAllInChildren<Button>()) areas.push_back(button->ScreenBounds());
+    if (!_current || !_current->_hud) return areas;
+    // Those of this layer and the HUD's power cells, which on a touch screen are buttons as well.
+    for (Button* button : _current->_hud->Root().Owner().GetAllInChildren<Button>()) {
+        if (button->IsActive()) areas.push_back(button->ScreenBounds());
+    }
     return areas;
 }
 

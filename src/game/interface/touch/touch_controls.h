@@ -26,7 +26,8 @@ public:
 
     explicit TouchControls(Hud& hud);
 
-    /// Where the buttons lie on the screen, in pixels; none without touch controls.
+    /// Where every control on the HUD lies on the screen, in pixels: these buttons and the power cells. None without
+    /// touch controls.
     static std::vector<Rect> ButtonAreas();
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/input/input_feed.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui.h"
 #include "game/core/interaction/door.h"
 #include "game/core/interaction/pickup.h"
@@ -12,7 +13,6 @@
 #include "game/core/state/item_db.h"
 #include "game/interface/coach/coach_figure.h"
 #include "game/interface/coach/mozak.h"
-#include "game/interface/touch/touch_controls.h"
 #include "game/places/interiors/enter_door.h"
 #include "game/places/interiors/interior.h"
 #include "support/game_session.h"
@@ -172,6 +172,16 @@ std::optional<Rect> InView(const Camera& camera, const std::vector<Bounds>& part
     return Rect::Between(low, high);
 }
 
+/// Every control on the HUD, where it lies on the screen: the touch buttons, and the power cells, which are buttons
+/// on a touch screen.
+std::vector<Rect> ControlsOnScreen(GameSession& game) {
+    std::vector<Rect> areas;
+    for (Button* button : game.Hud().Root().Owner().GetAllInChildren<Button>()) {
+        if (button->IsActive()) areas.push_back(button->ScreenBounds());
+    }
+    return areas;
+}
+
 TEST(Coach, OnATouchScreenItsFigureAndItsNameKeepClearOfTheButtons) {
     Platform::SetArguments({"igra", "--touch"});
     GameSession game;
@@ -205,7 +215,7 @@ TEST(Coach, OnATouchScreenItsFigureAndItsNameKeepClearOfTheButtons) {
             }
             const std::optional<Rect> bodyBox = InView(camera, body);
             bool covered = false;
-            for (const Rect& area : TouchControls::ButtonAreas()) {
+            for (const Rect& area : ControlsOnScreen(game)) {
                 const Rect button{area.x / screen.x, area.y / screen.y, area.width / screen.x, area.height / screen.y};
                 covered |= bodyBox && bodyBox->Overlaps(button);
                 covered |= nameBox && bodyBox && bodyBox->Overlaps({0, 0, 1, 1}) && nameBox->Overlaps(button);

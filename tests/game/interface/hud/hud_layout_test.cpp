@@ -10,6 +10,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
 #include "game/activities/shops/shop_ui.h"
+#include "game/core/settings/settings.h"
 #include "game/core/state/game_state.h"
 #include "game/interface/coach/mozak.h"
 #include "game/interface/hud/chat_panel.h"
@@ -56,7 +57,7 @@ std::vector<std::pair<std::string, Rect>> Blocks() {
     add("minimap", Scene::Find<Minimap>());
     add("stats", Scene::Find<StatusPanel>());
     add("objective", Scene::Find<ObjectivePanel>());
-    for (const char* name : {"celije", "obavijesti", "chat", "unos"}) {
+    for (const char* name : {"celije", "obavijesti", "chat", "unos", "tipke"}) {
         add(name, Scene::Find(name) ? Scene::Find(name)->Get<Widget>() : nullptr);
     }
     for (const std::string_view caption : TouchButtons) {
@@ -64,6 +65,27 @@ std::vector<std::pair<std::string, Rect>> Blocks() {
         add(std::string(caption), button ? button->Get<Widget>() : nullptr);
     }
     return blocks;
+}
+
+/// The texts that must stay whole in their boxes, which are no larger than the layout makes them: the key hints, on
+/// one line, and the captions of the power cells.
+std::vector<Label*> BoxedTexts() {
+    std::vector<Label*> labels;
+    for (const char* name : {"tipke", "celije"}) {
+        if (Node* box = Scene::Find(name)) {
+            for (Label* label : box->GetAllInChildren<Label>()) labels.push_back(label);
+        }
+    }
+    return labels;
+}
+
+/// Whether the label's text, as it wraps at the label's width, lies within the label.
+bool FitsItsBox(Label& label) {
+    TextBlock text;
+    text.SetText(label.Text());
+    text.SetStyle(label.Style());
+    const Vec2 box = label.Size();
+    return text.HeightAt(box.x) <= box.y && (label.Style().wraps || text.NaturalWidth() <= box.x);
 }
 
 /// What the HUD has on show besides what it always shows.
@@ -75,11 +97,12 @@ struct Busy {
     bool window = false;  ///< The save window, after a save to slot 2, with its message.
 };
 
-void ExpectNoneOnAnother(Int2 screen, size_t count, Busy busy = {}) {
+void ExpectNoneOnAnother(Int2 screen, size_t count, Busy busy = {}, float uiScale = 1) {
     if (busy.online) {
         ASSERT_EQ(Net::Host("Zirko", FreePort()), "");
     }
     GameSession game(Output::None, screen);
+    Settings::UiScale = uiScale;
     // The objective with the longest hint.
     GameState::Flags.insert({"kapija_otvorena", "u_gradu"});
     GameState::SetQuest("glavna_2", QuestState::Aktivna);
@@ -107,8 +130,9 @@ void ExpectNoneOnAnother(Int2 screen, size_t count, Busy busy = {}) {
     }
     game.Step();
 
-    const std::string where = fmt::format("at {}x{}{}{}{}", screen.x, screen.y, busy.feeds ? ", busy" : "",
-                                          busy.online ? ", online" : "", busy.window ? ", with a window open" : "");
+    const std::string where =
+        fmt::format("at {}x{}, scale {}{}{}{}", screen.x, screen.y, uiScale, busy.feeds ? ", busy" : "",
+                    busy.online ? ", online" : "", busy.window ? ", with a window open" : "");
     ASSERT_TRUE(GameState::ObjectiveHud().starts_with("Sakupi 3 osigurača"));
     if (busy.online) {
         // Two lines at most, within the box the line is given, with the rest of the names counted.
@@ -126,11 +150,19 @@ void ExpectNoneOnAnother(Int2 screen, size_t count, Busy busy = {}) {
     }
     const auto blocks = Blocks();
     EXPECT_EQ(blocks.size(), count) << where;
+    // At the slider's top a 16:9 canvas is 480 units high, which the rest of the layout is not arranged for yet.
+    const auto held = [&](const std::string& a, const std::string& b) {
+        return uiScale <= 1 || a == "celije" || a == "tipke" || b == "celije" || b == "tipke";
+    };
     for (size_t i = 0; i < blocks.size(); ++i) {
         for (size_t j = i + 1; j < blocks.size(); ++j) {
+            if (!held(blocks[i].first, blocks[j].first)) continue;
             EXPECT_FALSE(blocks[i].second.Overlaps(blocks[j].second))
                 << blocks[i].first << " and " << blocks[j].first << " " << where;
         }
+    }
+    for (Label* label : BoxedTexts()) {
+        EXPECT_TRUE(FitsItsBox(*label)) << "\"" << label->PlainText() << "\" " << where;
     }
     Net::Leave();
 }
@@ -138,11 +170,15 @@ void ExpectNoneOnAnother(Int2 screen, size_t count, Busy busy = {}) {
 }  // namespace
 
 TEST(HudLayout, NothingStandsOnAnythingElseOnADesktop) {
-    for (const Int2& screen : {Int2{1280, 720}, Int2{1920, 1080}}) {
-        for (const bool window : {false, true}) {
-            ExpectNoneOnAnother(screen, 8, {.window = window});
-            // The coach's panel gives way to a window.
-            ExpectNoneOnAnother(screen, window ? 9 : 10, {.feeds = true, .online = true, .window = window});
+    // At the ends of the settings' slider, and between them.
+    for (const float uiScale : {0.75f, 1.0f, 1.5f}) {
+        for (const Int2& screen : {Int2{1280, 720}, Int2{1920, 1080}}) {
+            for (const bool window : {false, true}) {
+                ExpectNoneOnAnother(screen, 9, {.window = window}, uiScale);
+                // The coach's panel gives way to a window.
+                ExpectNoneOnAnother(screen, window ? 10 : 11, {.feeds = true, .online = true, .window = window},
+                                    uiScale);
+            }
         }
     }
 }

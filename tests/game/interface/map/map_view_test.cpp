@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/text.h"
 #include "engine/input/input_feed.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/widget_tree.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/core/state/game_state.h"
 #include "game/interface/map/map_data.h"
+#include "game/interface/map/map_layers.h"
+#include "game/interface/map/map_markers.h"
+#include "game/interface/map/map_sidebar.h"
 #include "game/interface/map/minimap.h"
 #include "game/world/streaming/open_world.h"
 #include "support/found.h"
@@ -31,6 +40,15 @@ protected:
 
     static MapView& Map() { return Found(Scene::Find<MapView>(), "the map"); }
     static Vec2 OnScreen(Vec2 viewPoint) { return Map().ScreenBounds().Center() + viewPoint * 2.0f; }
+
+    /// Drags the map until that ground lies at the view point.
+    void Bring(Vec3 ground, Vec2 viewPoint) {
+        for (int drag = 0; drag < 20 && Distance(Map().ToView(ground), viewPoint) > 0.5f; ++drag) {
+            const Vec2 step = viewPoint - Map().ToView(ground);
+            const Vec2 part = Length(step) > 300 ? Normalized(step) * 300.0f : step;
+            Drag(game, OnScreen(-part / 2.0f), OnScreen(part / 2.0f));
+        }
+    }
 
     GameSession game;
 };
@@ -90,6 +108,90 @@ TEST_F(MapViewTest, ZoomKeepsTheGroundUnderThePointerAndRevealsNames) {
     Map().ZoomBy(0.001f);
     Drag(game, OnScreen({0, 0}), OnScreen({200, 200}));
     EXPECT_LT(Distance(Map().ToView({}), {0, 60}), 0.5f) << "the picture cannot be dragged away";
+}
+
+/// A quad that a mark on the map draws, where it shows on the screen once its clip has cut it.
+struct ShownMark {
+    Widget* widget;
+    Rect area;
+};
+
+Rect Common(Rect a, Rect b) {
+    return Rect::Between(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));
+}
+
+/// Everything that the marks draw, in the order it is drawn.
+std::vector<ShownMark> ShownMarks() {
+    DrawList list;
+    std::vector<WidgetTree::Drawn> drawn;
+    const Painter painter{.list = &list, .clip = {Rect::Between({}, Ui::ScreenSize())}};
+    for (Canvas* canvas : Canvas::All()) {
+        Layout::Settle(*canvas);
+        WidgetTree::Draw(*canvas, painter, &drawn);
+    }
+    const Node& marks = Found(Scene::Find<MapMarkers>(), "the marks").Owner();
+    std::vector<ShownMark> shown;
+    for (const WidgetTree::Drawn& each : drawn) {
+        if (!each.widget->Owner().IsWithin(marks)) continue;
+        for (const DrawList::Batch& batch : list.batches) {
+            for (int quad = std::max(batch.firstQuad, each.first);
+                 quad < std::min(batch.firstQuad + batch.quadCount, each.end); ++quad) {
+                Vec2 low{Infinity}, high{-Infinity};
+                for (int corner = 0; corner < 4; ++corner) {
+                    low = glm::min(low, list.vertices[4 * quad + corner].position);
+                    high = glm::max(high, list.vertices[4 * quad + corner].position);
+                }
+                const Rect area = Common(Rect::Between(low, high), batch.clip.rect);
+                if (area.width > 0 && area.height > 0) shown.push_back({each.widget, area});
+            }
+        }
+    }
+    return shown;
+}
+
+TEST_F(MapViewTest, NamesAndMarksKeepToTheMapBesideTheSidebarAndNamesLieOverTheRoute) {
+    Open();
+    const Town* city = nullptr;
+    const Town* village = nullptr;
+    for (const Town& town : OpenWorld::I->Towns()) {
+        const Town*& nearest = town.kind == TownKind::City ? city : village;
+        if (town.kind == TownKind::SmallTown) continue;
+        if (!nearest || Length(ToGround(town.Center())) < Length(ToGround(nearest->Center()))) nearest = &town;
+    }
+    ASSERT_TRUE(city && village);
+    MapData::Waypoint = city->Center();
+    MapData::HasWaypoint = true;
+    MapData::UpdateRoute(game.Player().Position(), true);
+
+    // Two to five presses of "+" from where the map opens outside the hub.
+    for (const float zoom : {16.4f, 22.1f, 29.9f, 40.4f}) {
+        Map().ZoomBy(zoom / Map().Zoom());
+        const Vec2 view = Map().Size();
+        // On the sidebar's edge, by the legend and by the buttons.
+        const float edge = view.x / 2 - MapSidebar::Width - MapSidebar::Margin;
+        for (const Town* town : {city, village}) {
+            for (const Vec2& point : {Vec2{edge, 40}, Vec2{edge, -view.y / 2 + 90}}) {
+                Bring(town->Center(), point);
+                game.Step();
+                const Rect map = Map().ScreenBounds();
+                const Rect beside =
+                    Rect::Between(map.Min(), {Scene::Find<MapSidebar>()->ScreenBounds().x, map.Max().y}).Grown(1);
+                const std::vector<ShownMark> marks = ShownMarks();
+                int outside = 0;
+                bool named = false, routeOverName = false;
+                for (const auto& [widget, area] : marks) {
+                    outside += !(beside.Contains(area.Min()) && beside.Contains(area.Max()));
+                    const auto* label = dynamic_cast<Label*>(widget);
+                    named = named || (label && Text::Lower(label->PlainText()) == Text::Lower(town->name));
+                    routeOverName = routeOverName || (named && dynamic_cast<RouteLine*>(widget));
+                }
+                const std::string where = fmt::format("about {} at zoom {}, by {}", town->name, zoom, point.y);
+                EXPECT_EQ(outside, 0) << "of " << marks.size() << " quads " << where;
+                EXPECT_TRUE(named) << where;
+                EXPECT_FALSE(routeOverName) << where;
+            }
+        }
+    }
 }
 
 TEST_F(MapViewTest, FastTravelGoesToDiscoveredTownsUnlessThePlayerIsChased) {
