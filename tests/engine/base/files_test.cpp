@@ -115,7 +115,9 @@ TEST(Files, EachKindOfDataFileThatCannotBeReadGivesOneWarningThatNamesItAndSaysW
             const std::filesystem::path path = Paths::Data() / folder / (form + extension);
             std::filesystem::create_directories(path.parent_path());
             if (form == "folder") std::filesystem::create_directory(path);
-            if (form == "pipe") ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+            if (form == "pipe") {
+                ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+            }
             if (form == "oversize") {
                 ASSERT_EQ(Files::Write(path, ""), "");
                 std::filesystem::resize_file(path, oversize);  // sparse: it costs nothing
