@@ -87,8 +87,9 @@ Outgoing HostSession::ToPeers(std::string text) const {
 
 Effects HostSession::Greet(const Wire::Fields& fields, Endpoint sender, double now) {
     Client* client = ClientAt(sender);
+    // A refusal answers a join as a welcome does: one who is turned away hears why, however many wait at his address.
     if (const std::string_view reason = Refusal(fields, client != nullptr); !reason.empty()) {
-        return Answer(sender, fmt::format("DENY|{}", reason), now);
+        return Answer(sender, fmt::format("DENY|{}", reason), now, Errand::Admission);
     }
     // A client that asks again lost its welcome, and only the asker hears of it; its name stays the one that it joined
     // with. Anyone can send in a client's address, so nobody else learns of it.

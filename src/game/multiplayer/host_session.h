@@ -104,8 +104,8 @@ private:
     };
     /// Who gets an answer from an address's allowance first.
     enum class Errand {
-        Admission,  ///< A newcomer's welcome and roster, or its refusal when the game filled while it waited.
-        Reply,      ///< Status, refusals and welcomes again: these wait while the address has newcomers to admit.
+        Admission,  ///< A newcomer's welcome and roster, or why he is refused, at once or after his wait.
+        Reply,      ///< Status and welcomes again: these give way while the address has newcomers to admit.
     };
 
     Effects Greet(const Wire::Fields& fields, Endpoint sender, double now);

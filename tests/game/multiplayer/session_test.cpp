@@ -193,6 +193,27 @@ TEST(HostSession, ANewcomerAmongAFloodOfStatusQuestionsFromItsAddressIsAdmittedA
     }
 }
 
+TEST(HostSession, ANewcomerWhoIsRefusedHearsWhyWhileOthersFromHisAddressWaitTheirTurns) {
+    const struct {
+        int maxPlayers;
+        std::string_view hello;
+        std::string_view refusal;
+    } cases[] = {
+        {.maxPlayers = 64, .hello = "HELLO|2|Iva|tajn", .refusal = "DENY|Pogrešna lozinka servera."},
+        {.maxPlayers = 2, .hello = "HELLO|2|Iva|tajna", .refusal = "DENY|Igra je puna."},
+        {.maxPlayers = 64, .hello = "HELLO|1|Iva|tajna", .refusal = "DENY|Različita verzija igre — ažuriraj igru."},
+    };
+    for (const auto& [maxPlayers, hello, refusal] : cases) {
+        HostSession host({.password = "tajna", .maxPlayers = maxPlayers, .playerName = "Zirko"}, 0);
+        // Two join at once from one address: the first is welcomed, the second waits a second for his turn.
+        host.Handle({"HELLO|2|Edo|tajna", {Ana.address, 3001}}, 1);
+        host.Handle({"HELLO|2|Mia|tajna", {Ana.address, 3002}}, 1);
+        const Endpoint refused{Ana.address, 3003};
+        EXPECT_EQ(SentTo(refused, host.Handle({std::string(hello), refused}, 1.2)), Texts{std::string(refusal)})
+            << hello;
+    }
+}
+
 TEST(HostSession, RelaysAClientNoFasterThanAGameSendsAndOnlyTheFieldsOfItsMessage) {
     const struct {
         double perSecond;
