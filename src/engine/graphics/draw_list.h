@@ -45,6 +45,16 @@ struct DrawList {
         vertices.insert(vertices.end(), quad.begin(), quad.end());
     }
 
+    /// The smallest rectangle that holds the quad, before any clip cuts it.
+    Rect QuadArea(int quad) const {
+        Vec2 low{Infinity}, high{-Infinity};
+        for (int corner = 0; corner < 4; ++corner) {
+            low = glm::min(low, vertices[4 * quad + corner].position);
+            high = glm::max(high, vertices[4 * quad + corner].position);
+        }
+        return Rect::Between(low, high);
+    }
+
     void Clear() {
         vertices.clear();
         batches.clear();

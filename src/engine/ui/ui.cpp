@@ -13,6 +13,10 @@ namespace {
 
 constexpr uint8_t CoveringAlpha = 204;
 
+Painter ScreenPainter(DrawList& list) {
+    return {.list = &list, .clip = {Rect::Between({}, Ui::ScreenSize())}};
+}
+
 /// Where a quad of the list may show itself, as a centre that must lie inside.
 struct Reach {
     Rect area;
@@ -23,15 +27,6 @@ struct Reach {
         return clip.circleRadius <= 0 || Distance(point, clip.circleCenter) <= clip.circleRadius;
     }
 };
-
-Rect QuadArea(const DrawList& list, int quad) {
-    Vec2 low{Infinity}, high{-Infinity};
-    for (int corner = 0; corner < 4; ++corner) {
-        low = glm::min(low, list.vertices[4 * quad + corner].position);
-        high = glm::max(high, list.vertices[4 * quad + corner].position);
-    }
-    return Rect::Between(low, high);
-}
 
 bool IsText(const Widget* widget) {
     return dynamic_cast<const Label*>(widget) || dynamic_cast<const TextField*>(widget);
@@ -50,7 +45,7 @@ std::vector<std::pair<int, Reach>> Covers(const DrawList& list, const std::vecto
         for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             const bool opaque = list.vertices[4 * quad].color.a >= CoveringAlpha;
             if (opaque && !letters[quad] && (!batch.texture || quad < overlayQuad))
-                covers.push_back({quad, {QuadArea(list, quad), batch.clip}});
+                covers.push_back({quad, {list.QuadArea(quad), batch.clip}});
         }
     }
     return covers;
@@ -58,7 +53,7 @@ std::vector<std::pair<int, Reach>> Covers(const DrawList& list, const std::vecto
 
 bool IsCovered(const DrawList& list, const WidgetTree::Drawn& text, const std::vector<std::pair<int, Reach>>& covers) {
     for (int quad = text.first; quad < text.end; ++quad) {
-        const Vec2 middle = QuadArea(list, quad).Center();
+        const Vec2 middle = list.QuadArea(quad).Center();
         for (const auto& [index, reach] : covers) {
             if (index >= text.end && reach.Holds(middle)) return true;
         }
@@ -70,13 +65,9 @@ bool IsCovered(const DrawList& list, const WidgetTree::Drawn& text, const std::v
 std::map<const Widget*, bool> FindCoveredTexts() {
     DrawList list;
     std::vector<WidgetTree::Drawn> drawn;
-    const Painter painter{.list = &list, .clip = {Rect::Between({}, Ui::ScreenSize())}};
-    for (Canvas* canvas : Canvas::All()) {
-        Layout::Settle(*canvas);
-        WidgetTree::Draw(*canvas, painter, &drawn);
-    }
+    Ui::DrawCanvases(list, &drawn);
     const int overlayQuad = static_cast<int>(list.vertices.size() / 4);
-    OverlayLayer::Draw(painter);
+    OverlayLayer::Draw(ScreenPainter(list));
 
     const std::vector<std::pair<int, Reach>> covers = Covers(list, drawn, overlayQuad);
     std::map<const Widget*, bool> covered;
@@ -102,13 +93,16 @@ void Ui::Step() {
 const DrawList& Ui::Draw() {
     static DrawList list;
     list.Clear();
-    const Painter painter{.list = &list, .clip = {Rect::Between({}, _screenSize)}};
+    DrawCanvases(list);
+    OverlayLayer::Draw(ScreenPainter(list));
+    return list;
+}
+
+void Ui::DrawCanvases(DrawList& list, std::vector<WidgetTree::Drawn>* drawn) {
     for (Canvas* canvas : Canvas::All()) {
         Layout::Settle(*canvas);
-        WidgetTree::Draw(*canvas, painter);
+        WidgetTree::Draw(*canvas, ScreenPainter(list), drawn);
     }
-    OverlayLayer::Draw(painter);
-    return list;
 }
 
 Widget* Ui::WidgetAt(Vec2 screenPoint) {

@@ -6,6 +6,7 @@
 
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/widget_tree.h"
 
 namespace mt {
 
@@ -23,6 +24,9 @@ public:
     static void Step();
     /// Good until the next call.
     static const DrawList& Draw();
+    /// Adds the canvases to `list` as `Draw` does, laid out, without the overlay above them; with `drawn`, it notes
+    /// what each widget drew. For tests and tools.
+    static void DrawCanvases(DrawList& list, std::vector<WidgetTree::Drawn>* drawn = nullptr);
 
     /// The topmost widget that would take a pointer there. Nothing does while the cursor is locked.
     static Widget* WidgetAt(Vec2 screenPoint);

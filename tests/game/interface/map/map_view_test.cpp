@@ -4,11 +4,8 @@
 
 #include "engine/base/text.h"
 #include "engine/input/input_feed.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/ui.h"
-#include "engine/ui/widget_tree.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/core/state/game_state.h"
 #include "game/interface/map/map_data.h"
@@ -124,11 +121,7 @@ Rect Common(Rect a, Rect b) {
 std::vector<ShownMark> ShownMarks() {
     DrawList list;
     std::vector<WidgetTree::Drawn> drawn;
-    const Painter painter{.list = &list, .clip = {Rect::Between({}, Ui::ScreenSize())}};
-    for (Canvas* canvas : Canvas::All()) {
-        Layout::Settle(*canvas);
-        WidgetTree::Draw(*canvas, painter, &drawn);
-    }
+    Ui::DrawCanvases(list, &drawn);
     const Node& marks = Found(Scene::Find<MapMarkers>(), "the marks").Owner();
     std::vector<ShownMark> shown;
     for (const WidgetTree::Drawn& each : drawn) {
@@ -136,12 +129,7 @@ std::vector<ShownMark> ShownMarks() {
         for (const DrawList::Batch& batch : list.batches) {
             for (int quad = std::max(batch.firstQuad, each.first);
                  quad < std::min(batch.firstQuad + batch.quadCount, each.end); ++quad) {
-                Vec2 low{Infinity}, high{-Infinity};
-                for (int corner = 0; corner < 4; ++corner) {
-                    low = glm::min(low, list.vertices[4 * quad + corner].position);
-                    high = glm::max(high, list.vertices[4 * quad + corner].position);
-                }
-                const Rect area = Common(Rect::Between(low, high), batch.clip.rect);
+                const Rect area = Common(list.QuadArea(quad), batch.clip.rect);
                 if (area.width > 0 && area.height > 0) shown.push_back({each.widget, area});
             }
         }
