@@ -125,7 +125,7 @@ std::vector<std::string> LoadedPlaces(const std::vector<std::string>& saved) {
     std::vector<std::string> places;
     for (const std::string& place : saved) {
         if (places.size() == MostPlaces) break;
-        if (Text::Cut(place, LongestPlace).size() == place.size()) places.push_back(place);
+        if (Text::Length(place) <= LongestPlace) places.push_back(place);
     }
     return places;
 }
