@@ -43,6 +43,8 @@ protected:
         edo.Send("HELLO|2|Edo|tajna");
         ASSERT_EQ(edo.Await("PLAYER|3"), "PLAYER|3|Edo");
         ASSERT_EQ(ana.Await("PLAYER|3"), "PLAYER|3|Edo");
+        // The server logs a join after it has sent the welcome and told the others.
+        ASSERT_TRUE(server.AwaitOutput("[SERVER] Edo je ušao (2/2)"));
     }
 
     const int port = FreePort();
@@ -346,6 +348,8 @@ TEST(RealGame, PlayersWhoJoinFromOneAddressAtOnceAreWelcomedInTurnWhateverElseIt
     Peer household[3] = {Peer(port), Peer(port), Peer(port)};
     for (Peer& player : household) player.Send("HELLO|2|Gost");
     for (Peer& player : household) EXPECT_TRUE(player.Await("WELCOME|").starts_with("WELCOME|"));
+    // The server logs a join after it has sent the welcome.
+    EXPECT_TRUE(server.AwaitOutput("Gost je ušao (3/"));
     EXPECT_EQ(Count(server.Output(), "Gost je ušao"), 3);
 
     // One more while the household's server list asks and asks: it is welcomed before the asking is over.
