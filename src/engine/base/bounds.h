@@ -25,6 +25,8 @@ struct Rect {
     }
     /// 0 on and inside it.
     float DistanceTo(Vec2 p) const { return Distance(p, glm::clamp(p, Min(), Max())); }
+    /// The part that both cover; on an axis where they do not meet its size is negative.
+    Rect Common(Rect o) const { return Between(glm::max(Min(), o.Min()), glm::min(Max(), o.Max())); }
     constexpr Rect Grown(float margin) const {
         return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
     }

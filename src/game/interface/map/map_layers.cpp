@@ -15,13 +15,9 @@ struct Sheet {
     TexturePtr texture;  ///< Null while it is being made.
 };
 
-Rect Common(Rect a, Rect b) {
-    return Rect::Between(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));
-}
-
 /// Draws only the part in sight: close up, a whole sheet would be tens of thousands of pixels wide.
 void DrawSheet(const Painter& metres, Vec2 center, const Sheet& sheet, Rect inSight) {
-    const Rect part = Common(sheet.ground, inSight);
+    const Rect part = sheet.ground.Common(inSight);
     const auto uv = [&](Vec2 ground) { return (sheet.ground.Max() - ground) / sheet.ground.Size(); };
     metres.Picture(Rect::Between(center - part.Max(), center - part.Min()), sheet.texture,
                    sheet.texture ? Colors::White : UnpaintedGround, Rect::Between(uv(part.Max()), uv(part.Min())));

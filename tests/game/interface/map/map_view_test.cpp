@@ -113,10 +113,6 @@ struct ShownMark {
     Rect area;
 };
 
-Rect Common(Rect a, Rect b) {
-    return Rect::Between(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));
-}
-
 /// Everything that the marks draw, in the order it is drawn.
 std::vector<ShownMark> ShownMarks() {
     DrawList list;
@@ -129,7 +125,7 @@ std::vector<ShownMark> ShownMarks() {
         for (const DrawList::Batch& batch : list.batches) {
             for (int quad = std::max(batch.firstQuad, each.first);
                  quad < std::min(batch.firstQuad + batch.quadCount, each.end); ++quad) {
-                const Rect area = Common(list.QuadArea(quad), batch.clip.rect);
+                const Rect area = list.QuadArea(quad).Common(batch.clip.rect);
                 if (area.width > 0 && area.height > 0) shown.push_back({each.widget, area});
             }
         }
