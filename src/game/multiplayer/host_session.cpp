@@ -111,7 +111,7 @@ void HostSession::Queue(Address& address, Newcomer newcomer) {
     if (!queued && address.waiting.size() < MostWaiting) address.waiting.push_back(std::move(newcomer));
 }
 
-bool HostSession::CanAdmit(const Address& address, double now) const {
+bool HostSession::CanAdmit(const Address& address, double now) {
     return address.joins.CanTake(now) && address.answers.CanTake(now);
 }
 
@@ -125,10 +125,10 @@ void HostSession::AdmitWaiting(double now, Effects& effects) {
         const Newcomer newcomer = std::move(address.waiting.front());
         address.waiting.pop_front();
         if (ClientAt(newcomer.sender)) continue;
-        const Effects admitted = std::ssize(_players) < _options.maxPlayers
-                                     ? Join(newcomer, now)
-                                     : Answer(newcomer.sender, "DENY|Igra je puna.", now, Errand::Admission);
-        std::ranges::copy(admitted, std::back_inserter(effects));
+        Effects admitted = std::ssize(_players) < _options.maxPlayers
+                               ? Join(newcomer, now)
+                               : Answer(newcomer.sender, "DENY|Igra je puna.", now, Errand::Admission);
+        std::ranges::move(admitted, std::back_inserter(effects));
     }
 }
 

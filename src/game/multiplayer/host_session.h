@@ -111,7 +111,7 @@ private:
     Effects Greet(const Wire::Fields& fields, Endpoint sender, double now);
     Effects Join(const Newcomer& newcomer, double now);
     static void Queue(Address& address, Newcomer newcomer);
-    bool CanAdmit(const Address& address, double now) const;
+    static bool CanAdmit(const Address& address, double now);
     void AdmitWaiting(double now, Effects& effects);
     Effects Welcome(Client& client, double now, Errand errand);
     void SendDueRosters(double now, Effects& effects);
