@@ -79,11 +79,17 @@ std::vector<Label*> BoxedTexts() {
     return labels;
 }
 
-/// Whether the label's text, as it wraps at the label's width, lies within the label.
-bool FitsItsBox(Label& label) {
+/// The label's text, to be measured apart from the label.
+TextBlock TextOf(const Label& label) {
     TextBlock text;
     text.SetText(label.Text());
     text.SetStyle(label.Style());
+    return text;
+}
+
+/// Whether the label's text, as it wraps at the label's width, lies within the label.
+bool FitsItsBox(Label& label) {
+    TextBlock text = TextOf(label);
     const Vec2 box = label.Size();
     return text.HeightAt(box.x) <= box.y && (label.Style().wraps || text.NaturalWidth() <= box.x);
 }
@@ -141,11 +147,7 @@ void ExpectNoneOnAnother(Int2 screen, size_t count, Busy busy = {}, float uiScal
             return shown.text.starts_with("ONLINE (domaćin) · 64 igrača: Zirko, ŠEMSUDIN_MEHM_02, ");
         });
         ASSERT_NE(online, texts.end()) << where;
-        const auto& label = dynamic_cast<const Label&>(*online->widget);
-        TextBlock drawn;
-        drawn.SetStyle(label.Style());
-        drawn.SetText(label.Text());
-        EXPECT_LE(drawn.HeightAt(online->widget->Size().x), 40) << where;
+        EXPECT_LE(TextOf(dynamic_cast<const Label&>(*online->widget)).HeightAt(online->widget->Size().x), 40) << where;
         EXPECT_TRUE(Text::Contains(online->text, ", … +")) << online->text << " " << where;
     }
     const auto blocks = Blocks();
